@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "result.h"
+
+// The data root of both programs and its two folders: the question sets and the pool.
+class DataFolder
+{
+public:
+    // c:\quiz on Windows; elsewhere the folder quiz in the user's home folder.
+    static QString defaultRoot();
+
+    explicit DataFolder(QString root = defaultRoot());
+
+    QString root() const { return m_root; }
+    QString setsPath() const;
+    QString poolPath() const;
+
+    // Creates the data root and its two folders where they are missing. The value tells
+    // whether the data root itself had to be created (a first start).
+    Result<bool> create() const;
+
+private:
+    QString m_root;
+};

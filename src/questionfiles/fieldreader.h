@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+// Reads a question file field by field: one field per line. CR LF, a lone LF and a lone CR
+// each end a line; the last line may lack its line end. Reads the device in large blocks so
+// that counting a whole set costs about one pass over its bytes.
+class FieldReader
+{
+public:
+    explicit FieldReader(QIODevice &device);
+
+    // True when no bytes remain behind the last field read (or a read failed).
+    bool atEnd();
+
+    // The next field, decoded, without its line end. Empty at the end of the file.
+    QString readField();
+
+    // The next field's bytes as stored, without its line end. Empty at the end of the file.
+    QByteArray readRawField();
+
+    // Passes over the next field; false when there was none.
+    bool skipField();
+
+    // Reads to the end or until `limit` fields have been read; the number of fields read.
+    int countFields(int limit);
+
+    // Whether reading the device failed; the reader then behaves as if the file ended there.
+    bool hasError() const { return !m_error.isEmpty(); }
+    QString errorString() const { return m_error; }
+
+private:
+    bool nextField(QByteArray *out);
+    bool hasBufferedBytes();
+    bool refill();
+    qsizetype nextLineEnd();
+
+    QIODevice &m_device;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    // Positions of the next CR and LF in the buffer, kept across fields so that each byte is
+    // searched for each of them only once.
+    qsizetype m_nextCr = -1;
+    qsizetype m_nextLf = -1;
+    QString m_error;
+};

@@ -1,0 +1,179 @@
+#include "filesystem.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#endif
+
+namespace {
+
+// The number a file name stands for when it is written with digits only, no sign and no
+// leading zero, and lies in 1..maxNumber; 0 otherwise.
+template<typename Char>
+int canonicalNumber(const Char *name, qsizetype length, int maxNumber)
+{
+    if (length == 0 || length > 5 || name[0] == Char('0'))
+        return 0;
+    int value = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (name[i] < Char('0') || name[i] > Char('9'))
+            return 0;
+        value = value * 10 + int(name[i] - Char('0'));
+    }
+    return value <= maxNumber ? value : 0;
+}
+
+#ifdef Q_OS_UNIX
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+#endif
+
+} // namespace
+
+namespace FileSystem {
+
+#ifdef Q_OS_UNIX
+// One readdir pass: the pool is listed at every add and draw, so it must cost no more than the
+// directory read itself (no stat for entries whose type the directory already tells).
+std::optional<std::vector<int>> numberedFiles(const QString &folder, int maxNumber, QString &reason)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        reason = systemReason(errno);
+        return std::nullopt;
+    }
+    std::vector<int> numbers;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const int number = canonicalNumber(entry->d_name, qsizetype(std::strlen(entry->d_name)),
+                                           maxNumber);
+        if (number == 0)
+            continue;
+        bool regularFile = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info;
+            regularFile = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0
+                && S_ISREG(info.st_mode);
+        }
+        if (regularFile)
+            numbers.push_back(number);
+    }
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0) {
+        reason = systemReason(readError);
+        return std::nullopt;
+    }
+    return numbers;
+}
+#else
+std::optional<std::vector<int>> numberedFiles(const QString &folder, int maxNumber, QString &reason)
+{
+    if (!QFileInfo(folder).isDir()) {
+        reason = QStringLiteral("No such folder");
+        return std::nullopt;
+    }
+    std::vector<int> numbers;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (const int number = canonicalNumber(name.utf16(), name.size(), maxNumber))
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+#endif
+
+RenameOutcome renameNoReplace(const QString &from, const QString &to, QString &reason)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+        == 0)
+        return RenameOutcome::Renamed;
+    if (errno == EEXIST)
+        return RenameOutcome::TargetExists;
+    // Some file systems lack the no-replace rename; a hard link never replaces either.
+    if (errno != EINVAL && errno != ENOSYS) {
+        reason = systemReason(errno);
+        return RenameOutcome::Failed;
+    }
+#endif
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return RenameOutcome::Renamed;
+    }
+    if (errno == EEXIST)
+        return RenameOutcome::TargetExists;
+    reason = systemReason(errno);
+    return RenameOutcome::Failed;
+#elif defined(Q_OS_WIN)
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
+    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                      reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                      MOVEFILE_WRITE_THROUGH))
+        return RenameOutcome::Renamed;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return RenameOutcome::TargetExists;
+    reason = qt_error_string(int(error));
+    return RenameOutcome::Failed;
+#endif
+}
+
+bool makeFolder(const QString &path, QString &reason)
+{
+#ifdef Q_OS_UNIX
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+        return true;
+    reason = systemReason(errno);
+    return false;
+#else
+    if (QDir().mkdir(path))
+        return true;
+    reason = QFileInfo::exists(path) ? QStringLiteral("A file of that name is in the way")
+                                     : QStringLiteral("The folder could not be made");
+    return false;
+#endif
+}
+
+bool syncToDisk(QFileDevice &file, QString &reason)
+{
+    if (!file.flush()) {
+        reason = file.errorString();
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0) {
+        reason = systemReason(errno);
+        return false;
+    }
+#elif defined(Q_OS_WIN)
+    if (::_commit(file.handle()) != 0) {
+        reason = qt_error_string(errno);
+        return false;
+    }
+#endif
+    return true;
+}
+
+} // namespace FileSystem

@@ -1,0 +1,174 @@
+#include "questionpool.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTime>
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+
+#include "fieldreader.h"
+#include "filesystem.h"
+
+namespace {
+
+// Creates a new hidden file in the folder under a name nobody else holds.
+bool createHiddenFile(QFile &file, const QString &folder)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.setFileName(QStringLiteral("%1/.new-question-%2")
+                             .arg(folder)
+                             .arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                  QLatin1Char('0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (file.exists())
+            continue;
+        return false;
+    }
+    return false;
+}
+
+// The pool numbers in the folder, unsorted; a missing folder holds none.
+Result<std::vector<int>> listPool(const QString &folder)
+{
+    QString reason;
+    auto found = FileSystem::numberedFiles(folder, QuestionPool::MaxQuestions, reason);
+    if (found)
+        return std::move(*found);
+    if (!QFileInfo::exists(folder))
+        return std::vector<int> {};
+    return QuestionFileError::cannotRead(folder, reason);
+}
+
+// Reads the ten fields of a pool file; no value when it cannot be opened or read.
+std::optional<QuestionRecord> readQuestion(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    FieldReader reader(file);
+    QuestionRecord record;
+    for (QString &field : record.fields)
+        field = reader.readField();
+    if (reader.hasError())
+        return std::nullopt;
+    return record;
+}
+
+} // namespace
+
+double QuestionPool::clockSeededRandom()
+{
+    // splitmix64 of the milliseconds since midnight: draws a moment apart land far apart,
+    // where a plain linear generator would give nearly the same number for nearby seeds.
+    std::uint64_t x = std::uint64_t(QTime::currentTime().msecsSinceStartOfDay());
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    x ^= x >> 31;
+    return double(x >> 11) * 0x1.0p-53;
+}
+
+QuestionPool::QuestionPool(QString folder)
+    : m_folder(std::move(folder))
+{
+}
+
+QString QuestionPool::pathOf(int number) const
+{
+    return m_folder + QLatin1Char('/') + QString::number(number);
+}
+
+Result<std::vector<int>> QuestionPool::numbers() const
+{
+    Result<std::vector<int>> listed = listPool(m_folder);
+    if (!listed)
+        return listed;
+    std::vector<int> sorted = std::move(listed).value();
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+Result<int> QuestionPool::size() const
+{
+    const Result<std::vector<int>> listed = listPool(m_folder);
+    if (!listed)
+        return listed.error();
+    return int(listed.value().size());
+}
+
+Result<int> QuestionPool::add(const QuestionRecord &record) const
+{
+    const Result<QByteArray> bytes = record.toBytes();
+    if (!bytes)
+        return bytes.error();
+
+    const Result<std::vector<int>> listed = listPool(m_folder);
+    if (!listed)
+        return listed.error();
+    std::bitset<MaxQuestions + 1> taken;
+    for (const int number : listed.value())
+        taken.set(std::size_t(number));
+    int number = 1;
+    const auto skipTaken = [&] {
+        while (number <= MaxQuestions && taken.test(std::size_t(number)))
+            ++number;
+    };
+    skipTaken();
+    if (number > MaxQuestions)
+        return QuestionFileError::poolFull();
+
+    // Written whole under a hidden name first, so that no reader ever sees half a question.
+    QString reason;
+    QFile file;
+    if (!createHiddenFile(file, m_folder))
+        return QuestionFileError::cannotWrite(pathOf(number), file.errorString());
+    const auto discard = [&file](const QuestionFileError &error) {
+        file.remove();
+        return error;
+    };
+    if (file.write(bytes.value()) != bytes.value().size())
+        return discard(QuestionFileError::cannotWrite(pathOf(number), file.errorString()));
+    if (!FileSystem::syncToDisk(file, reason))
+        return discard(QuestionFileError::cannotWrite(pathOf(number), reason));
+    file.close();
+
+    for (;;) {
+        switch (FileSystem::renameNoReplace(file.fileName(), pathOf(number), reason)) {
+        case FileSystem::RenameOutcome::Renamed:
+            return number;
+        case FileSystem::RenameOutcome::Failed:
+            return discard(QuestionFileError::cannotWrite(pathOf(number), reason));
+        case FileSystem::RenameOutcome::TargetExists:
+            // Another program took the number meanwhile: the next free one.
+            taken.set(std::size_t(number));
+            skipTaken();
+            if (number > MaxQuestions)
+                return discard(QuestionFileError::poolFull());
+            break;
+        }
+    }
+}
+
+Result<QuestionPool::DrawnQuestion> QuestionPool::draw(const RandomSource &random) const
+{
+    Result<std::vector<int>> listed = listPool(m_folder);
+    if (!listed)
+        return QuestionFileError::poolEmpty();
+    std::vector<int> candidates = std::move(listed).value();
+    while (!candidates.empty()) {
+        const auto n = int(candidates.size());
+        const float r = float(random());
+        const int k = std::min(int(std::floor(float(n) * r)) + 1, n);
+        // The k-th pool file in numeric order.
+        const auto kth = candidates.begin() + (k - 1);
+        std::nth_element(candidates.begin(), kth, candidates.end());
+        if (auto record = readQuestion(pathOf(*kth)))
+            return DrawnQuestion { *kth, std::move(*record) };
+        candidates.erase(kth);
+    }
+    return QuestionFileError::poolEmpty();
+}

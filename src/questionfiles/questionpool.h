@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "questionrecord.h"
+#include "result.h"
+
+// The question pool: a folder of files named 1, 2, 3 ..., each holding one question. The
+// folder's pool files are the whole catalogue; any other file in it is left alone.
+class QuestionPool
+{
+public:
+    static constexpr int MaxQuestions = 32767;
+
+    // Gives r in [0, 1) for one draw.
+    using RandomSource = std::function<double()>;
+
+    // A random number reseeded from the time of day, so that a draw depends on that alone.
+    static double clockSeededRandom();
+
+    struct DrawnQuestion
+    {
+        int number = 0; // the name of the pool file shown
+        QuestionRecord record;
+    };
+
+    explicit QuestionPool(QString folder);
+
+    QString folder() const { return m_folder; }
+    QString pathOf(int number) const;
+
+    // The numbers of the pool files, in ascending order. A missing folder holds none.
+    Result<std::vector<int>> numbers() const;
+
+    // How many questions the pool holds.
+    Result<int> size() const;
+
+    // Adds a question under the smallest number not yet taken and gives that number. The file
+    // appears whole or not at all, and no existing file is ever replaced, also when another
+    // program adds at the same moment.
+    Result<int> add(const QuestionRecord &record) const;
+
+    // Draws a question: k = floor(N * r) + 1 among the N pool files in numeric order. A file
+    // that vanished or cannot be read is passed over for a new draw among the rest; a file of
+    // fewer than ten lines gives empty fields for the missing ones.
+    Result<DrawnQuestion> draw(const RandomSource &random = clockSeededRandom) const;
+
+private:
+    QString m_folder;
+};

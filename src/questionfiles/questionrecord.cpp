@@ -1,0 +1,57 @@
+#include "questionrecord.h"
+
+#include <QList>
+
+#include "windows1252.h"
+
+namespace {
+
+const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+
+// The refused character as the message shows it: itself when visible, its code otherwise.
+QString describeCharacter(QStringView text, qsizetype at)
+{
+    const char32_t codePoint = QStringView(text.mid(at)).toUcs4().value(0);
+    if (!QChar::isPrint(codePoint))
+        return QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    return QString::fromUcs4(&codePoint, 1);
+}
+
+// The first character that cannot be stored inside a field: one the code page lacks, or a line
+// end, which would split the field in two. -1 when there is none.
+qsizetype firstRefused(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || !Windows1252::canEncode(c))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString QuestionRecord::fieldDescription(int index)
+{
+    if (index < 5)
+        return QStringLiteral("question line %1").arg(index + 1);
+    if (index < 9)
+        return QStringLiteral("answer %1").arg(QChar(u'A' + (index - 5)));
+    return QStringLiteral("the right answer");
+}
+
+Result<QByteArray> QuestionRecord::toBytes() const
+{
+    QByteArray bytes;
+    for (int i = 0; i < FieldCount; ++i) {
+        const qsizetype bad = firstRefused(fields[i]);
+        if (bad >= 0)
+            return QuestionFileError::unencodable(describeCharacter(fields[i], bad),
+                                                  fieldDescription(i));
+    }
+    for (const QString &field : fields) {
+        Windows1252::encodeInto(field, bytes);
+        bytes += LineEnd;
+    }
+    return bytes;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+#include "result.h"
+
+// One question: five question lines, the answers A to D and the right letter, stored as ten
+// lines. The right letter is stored as given; callers upper-case what the author typed.
+struct QuestionRecord
+{
+    static constexpr int FieldCount = 10;
+    static constexpr int RightAnswerField = 9; // index of the right letter
+
+    std::array<QString, FieldCount> fields;
+
+    // What field `index` (0 to 9) holds, as messages name it: "question line 1" ... "answer A"
+    // ... "the right answer".
+    static QString fieldDescription(int index);
+
+    // The ten lines, each ended by CR LF, in the code page of the question files. Refuses a
+    // field with a character the code page cannot hold, or with a line end inside it, naming the
+    // character and the field.
+    Result<QByteArray> toBytes() const;
+
+    friend bool operator==(const QuestionRecord &, const QuestionRecord &) = default;
+};

@@ -1,0 +1,145 @@
+#include "questionsets.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "fieldreader.h"
+#include "filesystem.h"
+#include "setname.h"
+
+namespace {
+
+qint64 writeToFile(QFile &file, const char *data, qint64 size)
+{
+    return file.write(data, size);
+}
+
+// Opens a set for reading; a missing set is reported by name, since the list it was picked
+// from may be older than the folder.
+Status openForReading(QFile &file, const QString &name)
+{
+    if (file.open(QIODevice::ReadOnly))
+        return success();
+    if (!file.exists())
+        return QuestionFileError::setMissing(name);
+    return QuestionFileError::cannotRead(file.fileName(), file.errorString());
+}
+
+} // namespace
+
+QuestionSets::QuestionSets(QString folder, Writer writer)
+    : m_folder(std::move(folder))
+    , m_writer(writer ? std::move(writer) : Writer(writeToFile))
+{
+}
+
+QString QuestionSets::pathOf(const QString &name) const
+{
+    return m_folder + QLatin1Char('/') + name;
+}
+
+bool QuestionSets::exists(const QString &name) const
+{
+    return SetName::staysInFolder(name) && QFileInfo(pathOf(name)).isFile();
+}
+
+Status QuestionSets::start(const QString &name) const
+{
+    if (!SetName::staysInFolder(name))
+        return QuestionFileError::invalidSetName(name);
+    QSaveFile file(pathOf(name));
+    if (!file.open(QIODevice::WriteOnly) || !file.commit())
+        return QuestionFileError::cannotWrite(file.fileName(), file.errorString());
+    return success();
+}
+
+Status QuestionSets::append(const QString &name, const QuestionRecord &record) const
+{
+    if (!SetName::staysInFolder(name))
+        return QuestionFileError::invalidSetName(name);
+    const Result<QByteArray> recordBytes = record.toBytes();
+    if (!recordBytes)
+        return recordBytes.error();
+
+    const QString path = pathOf(name);
+    const bool existed = QFileInfo::exists(path);
+    // Unbuffered, so that a failing write is seen at once and the file can be put back.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return QuestionFileError::cannotWrite(path, file.errorString());
+    const qint64 oldSize = file.size();
+    // Puts the set back as it was before this append, and passes the error on.
+    const auto restore = [&](const QuestionFileError &error) {
+        if (!existed)
+            file.remove();
+        else if (file.size() != oldSize)
+            file.resize(oldSize);
+        return error;
+    };
+
+    FieldReader reader(file);
+    const int fields = reader.countFields(MaxFields + 1);
+    if (reader.hasError())
+        return restore(QuestionFileError::cannotRead(path, reader.errorString()));
+    if (fields + QuestionRecord::FieldCount > MaxFields)
+        return restore(QuestionFileError::setFull(name));
+
+    QByteArray bytes;
+    char lastByte = '\n';
+    if (oldSize > 0 && (!file.seek(oldSize - 1) || !file.getChar(&lastByte)))
+        return restore(QuestionFileError::cannotRead(path, file.errorString()));
+    if (lastByte != '\n' && lastByte != '\r')
+        bytes = QByteArrayLiteral("\r\n");
+    bytes += recordBytes.value();
+
+    if (!file.seek(oldSize))
+        return restore(QuestionFileError::cannotWrite(path, file.errorString()));
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 step = m_writer(file, bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return restore(QuestionFileError::cannotWrite(path, file.errorString()));
+        written += step;
+    }
+    QString reason;
+    if (!FileSystem::syncToDisk(file, reason))
+        return restore(QuestionFileError::cannotWrite(path, reason));
+    return success();
+}
+
+Result<int> QuestionSets::countFields(const QString &name) const
+{
+    if (!SetName::staysInFolder(name))
+        return QuestionFileError::setMissing(name);
+    QFile file(pathOf(name));
+    if (const Status opened = openForReading(file, name); !opened)
+        return opened.error();
+    FieldReader reader(file);
+    const int count = reader.countFields(MaxFields);
+    if (reader.hasError())
+        return QuestionFileError::cannotRead(file.fileName(), reader.errorString());
+    return count;
+}
+
+Result<QStringList> QuestionSets::readWindow(const QString &name, int count, int start) const
+{
+    QStringList window;
+    count = std::min(count, MaxFields);
+    if (count <= 0)
+        return window;
+    if (!SetName::staysInFolder(name))
+        return QuestionFileError::setMissing(name);
+    QFile file(pathOf(name));
+    if (const Status opened = openForReading(file, name); !opened)
+        return opened.error();
+    FieldReader reader(file);
+    const int last = std::min(count, start + QuestionRecord::FieldCount - 1);
+    for (int field = 1; field <= last && !reader.atEnd(); ++field) {
+        if (field < start)
+            reader.skipField();
+        else
+            window.append(reader.readField());
+    }
+    if (reader.hasError())
+        return QuestionFileError::cannotRead(file.fileName(), reader.errorString());
+    return window;
+}

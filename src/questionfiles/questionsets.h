@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "questionrecord.h"
+#include "result.h"
+
+// The question sets: files in the sets folder, named by the author, holding question records
+// back to back. Question k starts at field 10(k - 1) + 1.
+class QuestionSets
+{
+public:
+    static constexpr int MaxFields = 32767;
+
+    // Writes bytes to the file like QFile::write: the number written, or -1 on failure. Tests
+    // replace it to make a write fail part-way.
+    using Writer = std::function<qint64(QFile &file, const char *data, qint64 size)>;
+
+    explicit QuestionSets(QString folder, Writer writer = {});
+
+    QString folder() const { return m_folder; }
+    QString pathOf(const QString &name) const;
+
+    // Whether a set of that name is in the sets folder.
+    bool exists(const QString &name) const;
+
+    // Starts the set as an empty file, replacing a set of that name.
+    Status start(const QString &name) const;
+
+    // Appends a question, creating the set when it is missing. All ten lines land or none: on
+    // failure the set is as it was. A last line without its line end is ended first.
+    Status append(const QString &name, const QuestionRecord &record) const;
+
+    // The number of fields of the set, at most MaxFields: a longer set (made by hand) counts as
+    // its first MaxFields fields.
+    Result<int> countFields(const QString &name) const;
+
+    // The fields start to start + 9 of the set, reading no further than field `count`: a list
+    // of up to ten fields for the caller's slots 0 to 9. Empty when count is 0 or less.
+    Result<QStringList> readWindow(const QString &name, int count, int start) const;
+
+private:
+    QString m_folder;
+    Writer m_writer;
+};

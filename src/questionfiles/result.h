@@ -1,0 +1,39 @@
+#pragma once
+
+#include "questionfileerror.h"
+
+#include <utility>
+#include <variant>
+
+// The outcome of a file operation: its value, or the error to show the user.
+template<typename T>
+class [[nodiscard]] Result
+{
+public:
+    Result(T value)
+        : m_outcome(std::move(value))
+    {
+    }
+    Result(QuestionFileError error)
+        : m_outcome(std::move(error))
+    {
+    }
+
+    bool ok() const { return std::holds_alternative<T>(m_outcome); }
+    explicit operator bool() const { return ok(); }
+
+    const T &value() const & { return std::get<T>(m_outcome); }
+    T &&value() && { return std::get<T>(std::move(m_outcome)); }
+    const QuestionFileError &error() const { return std::get<QuestionFileError>(m_outcome); }
+
+private:
+    std::variant<T, QuestionFileError> m_outcome;
+};
+
+// The outcome of an operation that gives nothing back but success.
+using Status = Result<std::monostate>;
+
+inline Status success()
+{
+    return std::monostate {};
+}

@@ -1,0 +1,46 @@
+#include "setname.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int MaxNameBytes = 255;
+
+bool isReservedCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c);
+}
+
+// Windows refuses these device names as file names, with any extension.
+bool isDeviceName(const QString &name)
+{
+    static const QRegularExpression device(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return device.match(name).hasMatch();
+}
+
+} // namespace
+
+namespace SetName {
+
+bool staysInFolder(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+bool isAcceptable(const QString &name)
+{
+    if (!staysInFolder(name) || std::any_of(name.begin(), name.end(), isReservedCharacter))
+        return false;
+    // A leading dot hides the file from the set lists; a trailing dot or space is dropped by
+    // Windows, which would then name another file.
+    if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.'))
+        || name.endsWith(QLatin1Char(' ')))
+        return false;
+    return !isDeviceName(name) && QFile::encodeName(name).size() <= MaxNameBytes;
+}
+
+} // namespace SetName

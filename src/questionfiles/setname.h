@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Rules for the names of question sets, which are file names in the sets folder.
+namespace SetName {
+
+// A name the author may type for a new set: a plain file name that stays inside the sets
+// folder, that every system accepts and that the set lists show.
+bool isAcceptable(const QString &name);
+
+// A name that can only mean a file inside the sets folder: not empty, no folder separator,
+// not "." or "..". Names picked from the set list always are.
+bool staysInFolder(const QString &name);
+
+} // namespace SetName

@@ -1,0 +1,126 @@
+#include "controlfactory.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "filelistbox.h"
+#include "twips.h"
+#include "vbcolor.h"
+#include "wrappingcheckbox.h"
+
+namespace {
+
+// The Greek letters that the font "Symbol" puts in the places of a to z and A to Z.
+constexpr char16_t SymbolLower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+constexpr char16_t SymbolUpper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+
+QFont fontOf(const ControlLook &look)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(look.fontSize);
+    font.setBold(look.bold);
+    return font;
+}
+
+void applyColors(QWidget *widget, const ControlLook &look)
+{
+    QPalette palette = widget->palette();
+    if (look.background) {
+        const QColor color = VbColor::parse(QString::fromLatin1(look.background));
+        palette.setColor(QPalette::Window, color);
+        palette.setColor(QPalette::Button, color);
+        widget->setAutoFillBackground(true);
+    }
+    if (look.foreground)
+        palette.setColor(QPalette::WindowText, VbColor::parse(QString::fromLatin1(look.foreground)));
+    widget->setPalette(palette);
+}
+
+QWidget *createLabel(const ControlSpec &spec, const QString &caption, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    const Qt::Alignment horizontal = spec.look.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(horizontal | Qt::AlignVCenter);
+    if (spec.look.border == Border::Single) {
+        label->setFrameShape(QFrame::Box);
+        label->setFrameShadow(QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+QWidget *createTextBox(const ControlSpec &spec, const QString &text, QWidget *parent)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setFrame(spec.look.border != Border::None);
+    if (spec.look.maxLength > 0)
+        box->setMaxLength(spec.look.maxLength);
+    return box;
+}
+
+QWidget *createButton(const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    // Outside a dialog Qt presses a focused button on Space only; Enter should press it too.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QWidget *createWidget(const ControlSpec &spec, const QString &caption, QWidget *parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Label:
+        return createLabel(spec, caption, parent);
+    case ControlKind::TextBox:
+        return createTextBox(spec, caption, parent);
+    case ControlKind::Button:
+        return createButton(caption, parent);
+    case ControlKind::CheckBox:
+        return new WrappingCheckBox(caption, parent);
+    case ControlKind::FileList:
+        return new FileListBox(parent);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+namespace ControlFactory {
+
+QString symbolToGreek(const QString &text)
+{
+    QString greek = text;
+    for (QChar &c : greek) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(SymbolLower[c.unicode() - u'a']);
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(SymbolUpper[c.unicode() - u'A']);
+    }
+    return greek;
+}
+
+QWidget *create(const ControlSpec &spec, QWidget *parent)
+{
+    QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
+    if (spec.look.symbolFont)
+        caption = symbolToGreek(caption);
+    QWidget *widget = createWidget(spec, caption, parent);
+    widget->setObjectName(QLatin1String(spec.name));
+    widget->setGeometry(Twips::toPixels(spec.left, spec.top, spec.width, spec.height));
+    widget->setFont(fontOf(spec.look));
+    applyColors(widget, spec.look);
+    if (spec.look.toolTip)
+        widget->setToolTip(QString::fromUtf8(spec.look.toolTip));
+    if (spec.look.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(spec.look.accessibleName));
+    else if (spec.kind != ControlKind::Label)
+        widget->setAccessibleName(caption);
+    widget->setVisible(!spec.look.hidden);
+    return widget;
+}
+
+} // namespace ControlFactory

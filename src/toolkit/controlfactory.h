@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "controlspec.h"
+
+class QWidget;
+
+namespace ControlFactory {
+
+// Makes the widget of one layout row as a child of parent, at its place, with its look, and
+// with the row's name as its objectName.
+QWidget *create(const ControlSpec &spec, QWidget *parent);
+
+// The text that letters written in the font "Symbol" show: its Greek letters.
+QString symbolToGreek(const QString &text);
+
+} // namespace ControlFactory

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "controlspec.h"
+
+class QAbstractButton;
+
+// The one window of a program: a fixed client area whose controls are placed from a layout
+// table, in stacking order, and keep their places when the window is resized.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct WindowSpec
+    {
+        const char *caption;
+        int width; // client area, twips
+        int height;
+        const char *background = nullptr; // none: the default colour
+    };
+
+    Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent = nullptr);
+
+    // The control of that name from the layout table.
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        return qobject_cast<T *>(m_controls.value(QLatin1String(name)));
+    }
+
+    // Tab moves through the shown controls in this order; the window opens with the focus on
+    // the first shown control of it.
+    void setTabOrder(std::initializer_list<const char *> names);
+
+    // Whether the control lies wholly under another shown control, where nobody can reach it.
+    bool isCovered(const QWidget *control) const;
+
+    // Presses the button as a click of the user would: only when it is shown and not covered.
+    bool pressIfReachable(QAbstractButton *button);
+
+    // Ends the program: closes the window and quits, or does what setProgramEnd asked for.
+    // Callers return straight after it.
+    void end();
+    bool hasEnded() const { return m_ended; }
+    void setProgramEnd(std::function<void()> programEnd);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void centreOnScreen();
+    void updateCoveredControls();
+
+    QHash<QString, QWidget *> m_controls;
+    std::vector<QWidget *> m_stack; // first on top
+    std::vector<QWidget *> m_tabOrder;
+    QHash<const QWidget *, Qt::FocusPolicy> m_coveredFocusPolicies;
+    std::function<void()> m_programEnd;
+    bool m_ended = false;
+    bool m_shownBefore = false;
+};

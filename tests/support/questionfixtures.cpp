@@ -1,0 +1,51 @@
+#include "questionfixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace QuestionFixtures {
+
+QuestionRecord record(int n, const QString &rightLetter)
+{
+    QuestionRecord question;
+    for (int line = 0; line < 5; ++line)
+        question.fields[line] = QStringLiteral("Q%1 line %2").arg(n).arg(line + 1);
+    for (int answer = 0; answer < 4; ++answer)
+        question.fields[5 + answer] = QStringLiteral("Q%1 answer %2").arg(n).arg(QChar(u'A' + answer));
+    question.fields[9] = rightLetter;
+    return question;
+}
+
+QByteArray bytesOf(const QuestionRecord &record)
+{
+    QByteArray bytes;
+    for (const QString &field : record.fields)
+        bytes += field.toLatin1() + "\r\n";
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writePool(const QString &folder, const QList<int> &numbers)
+{
+    for (const int number : numbers)
+        writeFile(folder + QLatin1Char('/') + QString::number(number), bytesOf(record(number)));
+}
+
+} // namespace QuestionFixtures

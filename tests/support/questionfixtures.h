@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "questionrecord.h"
+
+// Small builders for question files on disk.
+namespace QuestionFixtures {
+
+// A record whose fields say which question they belong to: "Q<n> line 1" ... "Q<n> answer D",
+// and the right letter.
+QuestionRecord record(int n, const QString &rightLetter = QStringLiteral("B"));
+
+// The ten lines of the record, each ended by CR LF, as the programs write them.
+QByteArray bytesOf(const QuestionRecord &record);
+
+// Writes bytes to a file, creating its folder; fails the test when it cannot.
+void writeFile(const QString &path, const QByteArray &bytes);
+
+// The whole content of a file; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+
+// Writes pool files with the given numbers into folder, each holding record(number).
+void writePool(const QString &folder, const QList<int> &numbers);
+
+} // namespace QuestionFixtures

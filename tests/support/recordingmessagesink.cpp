@@ -1,0 +1,12 @@
+#include "recordingmessagesink.h"
+
+void RecordingMessageSink::showMessage(const QString &text)
+{
+    messages.append(text);
+}
+
+bool RecordingMessageSink::askYesNo(const QString &question)
+{
+    questions.append(question);
+    return answers.isEmpty() ? false : answers.takeFirst();
+}

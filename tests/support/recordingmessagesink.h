@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "messagesink.h"
+
+// Records every message instead of showing it, and answers Yes/No questions from a queue
+// (No once the queue is empty).
+class RecordingMessageSink : public MessageSink
+{
+public:
+    void showMessage(const QString &text) override;
+    bool askYesNo(const QString &question) override;
+
+    QStringList messages;
+    QStringList questions;
+    QList<bool> answers;
+};
