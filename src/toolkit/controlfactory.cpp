@@ -19,6 +19,11 @@ constexpr char16_t SymbolUpper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥ�
 QFont fontOf(const ControlLook &look)
 {
     QFont font = QApplication::font();
+    // "MS Sans Serif" where the system has it, else a sans-serif of the same narrow build, so
+    // that captions fit their buttons as laid out.
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans") });
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(look.fontSize);
     font.setBold(look.bold);
     return font;

@@ -1,0 +1,119 @@
+#include "form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "filelistbox.h"
+#include "layout.h"
+#include "messagesink.h"
+#include "wrappingcheckbox.h"
+
+namespace Torvale {
+
+Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
+    : Form(WindowLayout, controlLayout(), parent)
+    , m_data(data)
+    , m_pool(data.poolPath())
+    , m_sets(data.setsPath(), seams.setWriter)
+    , m_seams(std::move(seams))
+{
+    if (m_seams.messages) {
+        m_messages = m_seams.messages;
+    } else {
+        m_messageBoxes = std::make_unique<MessageBoxSink>(QStringLiteral("Torvale"), this);
+        m_messages = m_messageBoxes.get();
+    }
+    if (m_seams.programEnd)
+        setProgramEnd(m_seams.programEnd);
+    bindControls();
+    connectControls();
+    setTabOrder({ "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
+                  "Command7", "Command8", "Command9", "Text1", "Text2", "Text3", "Text4", "Text5",
+                  "Text6", "Text7", "Text8", "Text9", "File1", "Text10", "Command11", "File2",
+                  "Text11", "Command13", "Command14", "Command15", "Check1", "Command16",
+                  "Command18", "Command19", "Command20", "Command21", "Command22", "Command17",
+                  "Command23", "Command24", "Command25" });
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::bindControls()
+{
+    const auto button = [this](const char *name) { return control<QPushButton>(name); };
+    const auto textBox = [this](const char *name) { return control<QLineEdit>(name); };
+    const auto label = [this](const char *name) { return control<QLabel>(name); };
+    Command1 = button("Command1");
+    Command2 = button("Command2");
+    Command3 = button("Command3");
+    Command4 = button("Command4");
+    Command5 = button("Command5");
+    Command6 = button("Command6");
+    Command7 = button("Command7");
+    Command8 = button("Command8");
+    Command9 = button("Command9");
+    Command11 = button("Command11");
+    Command13 = button("Command13");
+    Command14 = button("Command14");
+    Command15 = button("Command15");
+    Command16 = button("Command16");
+    Command17 = button("Command17");
+    Command18 = button("Command18");
+    Command19 = button("Command19");
+    Command20 = button("Command20");
+    Command21 = button("Command21");
+    Command22 = button("Command22");
+    Command23 = button("Command23");
+    Command24 = button("Command24");
+    Command25 = button("Command25");
+    Text1 = textBox("Text1");
+    Text2 = textBox("Text2");
+    Text3 = textBox("Text3");
+    Text4 = textBox("Text4");
+    Text5 = textBox("Text5");
+    Text6 = textBox("Text6");
+    Text7 = textBox("Text7");
+    Text8 = textBox("Text8");
+    Text9 = textBox("Text9");
+    Text10 = textBox("Text10");
+    Text11 = textBox("Text11");
+    Label1 = label("Label1");
+    Label2 = label("Label2");
+    Label3 = label("Label3");
+    Label4 = label("Label4");
+    Label5 = label("Label5");
+    Label6 = label("Label6");
+    Label7 = label("Label7");
+    Label8 = label("Label8");
+    Label9 = label("Label9");
+    Label10 = label("Label10");
+    Label11 = label("Label11");
+    Label12 = label("Label12");
+    Label13 = label("Label13");
+    Check1 = control<WrappingCheckBox>("Check1");
+    File1 = control<FileListBox>("File1");
+    File2 = control<FileListBox>("File2");
+}
+
+void Form1::connectControls()
+{
+    const std::pair<QPushButton *, void (Form1::*)()> handlers[] = {
+        { Command1, &Form1::Command1_Click },   { Command2, &Form1::Command2_Click },
+        { Command3, &Form1::Command3_Click },   { Command4, &Form1::Command4_Click },
+        { Command5, &Form1::Command5_Click },   { Command6, &Form1::Command6_Click },
+        { Command7, &Form1::Command7_Click },   { Command8, &Form1::Command8_Click },
+        { Command9, &Form1::Command9_Click },   { Command11, &Form1::Command11_Click },
+        { Command13, &Form1::Command13_Click }, { Command14, &Form1::Command14_Click },
+        { Command15, &Form1::Command15_Click }, { Command16, &Form1::Command16_Click },
+        { Command17, &Form1::Command17_Click }, { Command18, &Form1::Command18_Click },
+        { Command19, &Form1::Command19_Click }, { Command20, &Form1::Command20_Click },
+        { Command21, &Form1::Command21_Click }, { Command22, &Form1::Command22_Click },
+        { Command23, &Form1::Command23_Click }, { Command24, &Form1::Command24_Click },
+        { Command25, &Form1::Command25_Click },
+    };
+    for (const auto &[button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, handler);
+}
+
+} // namespace Torvale

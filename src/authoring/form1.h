@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "datafolder.h"
+#include "form.h"
+#include "questionpool.h"
+#include "questionsets.h"
+
+class FileListBox;
+class MessageSink;
+class PrinterPage;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WrappingCheckBox;
+
+namespace Torvale {
+
+// What a test must control, handed to the window when it is made. Each empty member means the
+// real thing.
+struct Seams
+{
+    // Where messages go; none: modal message boxes titled "Torvale".
+    MessageSink *messages = nullptr;
+    // The random number of each pool draw; none: reseeded from the clock at each draw.
+    QuestionPool::RandomSource random;
+    // Ends the program; none: closes the window and quits.
+    std::function<void()> programEnd;
+    // Writes the bytes of a set append; none: plain file writes.
+    QuestionSets::Writer setWriter;
+    // Opens the printout on the system's default printer; none: the real one.
+    std::function<std::unique_ptr<PrinterPage>()> printer;
+    // Asks where to save the printout as a PDF when no printer is installed; gets the suggested
+    // path and gives the chosen one, empty for Cancel. None: a file dialog.
+    std::function<QString(const QString &suggestedPath)> savePdfPath;
+};
+
+// Torvale's one window. Every screen is a group of its controls shown while the rest are
+// hidden; the procedures below move between the screens and do the work behind the buttons.
+class Form1 : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(const DataFolder &data = DataFolder(), Seams seams = {},
+                   QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Controls, named as in the layout table.
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5;
+    QPushButton *Command6, *Command7, *Command8, *Command9;
+    QPushButton *Command11, *Command13, *Command14, *Command15, *Command16, *Command17;
+    QPushButton *Command18, *Command19, *Command20, *Command21, *Command22;
+    QPushButton *Command23, *Command24, *Command25;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9;
+    QLineEdit *Text10, *Text11;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
+    QLabel *Label10, *Label11, *Label12, *Label13;
+    WrappingCheckBox *Check1;
+    FileListBox *File1, *File2;
+
+    // Window state, shared by the procedures of every screen.
+    int setcount = 0; // fields of the set being quizzed
+    int quizstart = 1; // field at which the current set question starts
+    int printcount = 0; // fields of the set being printed
+    int printstart = 1; // field at which the question being printed starts
+    int printnumber = 1; // number printed in front of the next question
+    int nextpage = 50; // field after which the printout begins a new page
+    QString filename; // the set being quizzed or printed, or the pool file last drawn
+    QString setname; // the set the editor appends to
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Window and screens (screens.cpp).
+    void Form_Load(); // creates the data folder when missing, then shows the main menu
+    void stopit(); // resets the counters and shows the main menu
+    void Command2_Click(); // "Load New Set": the quiz picker
+    void Command3_Click(); // "Create New Set": the set naming screen
+    void Command4_Click(); // "Edit": the edit picker
+    void Command5_Click(); // "Exit": ends the program
+    void Command15_Click(); // "Stop" of the set quiz and the editors
+    void Command18_Click(); // "Stop" of the random quiz
+    void Command24_Click(); // "Print": the print picker
+
+    // Random quiz and pool editor (randomquiz.cpp).
+    void Command1_Click(); // "Just Random"
+    void rload(); // shows the random quiz and draws its first question
+    void rget(); // draws a pool question into the labels and the right letter into Text10
+    void Command19_Click(); // "A" of the random quiz
+    void Command20_Click(); // "B"
+    void Command21_Click(); // "C"
+    void Command22_Click(); // "D"
+    void rcorrect(); // "Correct", then a new random question
+    void wrong(); // "That is not correct"; the question stays
+    void Command16_Click(); // "Add" of the random quiz: the pool editor
+    void Command17_Click(); // "Add" of the pool editor
+    void randsaveit(); // saves the typed question as a new pool file
+
+    // Set quiz (setquiz.cpp).
+    void Command14_Click(); // "OK" of the quiz picker
+    void loadfile(); // shows the set quiz, counts the set and shows its first question
+    void questions(); // shows the set's question that starts at quizstart
+    void Command6_Click(); // "A" of the set quiz and the set editors
+    void Command7_Click(); // "B"
+    void Command8_Click(); // "C"
+    void Command9_Click(); // "D"
+    void correct(); // "CORRECT", then the set's next question
+
+    // Set editor (seteditor.cpp).
+    void Command13_Click(); // "OK" of the set naming screen
+    void buttonreset1(); // starts the named set and shows the new set editor
+    void Command23_Click(); // "OK" of the edit picker
+    void ebuttonreset1(); // shows the set editor on the picked set
+    void Command11_Click(); // "Add" of the set editors
+    void setsaveit(); // appends the typed question to the set, and to the pool when checked
+
+    // Printout (printout.cpp).
+    void Command25_Click(); // "OK" of the print picker
+    void prnt(); // prints the set, five questions to a page, then back to the main menu
+
+    void bindControls();
+    void connectControls();
+
+    DataFolder m_data;
+    QuestionPool m_pool;
+    QuestionSets m_sets;
+    Seams m_seams;
+    std::unique_ptr<MessageSink> m_messageBoxes; // when no sink was handed in
+    MessageSink *m_messages = nullptr;
+};
+
+} // namespace Torvale

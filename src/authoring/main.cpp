@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "form1.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Torvale"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.torvale.Torvale"));
+
+    Torvale::Form1 window;
+    if (window.hasEnded())
+        return 0;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,8 @@
+#include "form1.h"
+
+namespace Torvale {
+
+void Form1::Command25_Click() {}
+void Form1::prnt() {}
+
+} // namespace Torvale
