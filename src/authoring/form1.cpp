@@ -26,6 +26,8 @@ Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
     }
     if (m_seams.programEnd)
         setProgramEnd(m_seams.programEnd);
+    if (!m_seams.random)
+        m_seams.random = QuestionPool::clockSeededRandom;
     bindControls();
     connectControls();
     setTabOrder({ "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
@@ -114,6 +116,56 @@ void Form1::connectControls()
     };
     for (const auto &[button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, handler);
+}
+
+void Form1::message(const QString &text)
+{
+    m_messages->showMessage(text);
+}
+
+void Form1::showError(const QuestionFileError &error)
+{
+    message(error.message());
+}
+
+std::array<QLabel *, 9> Form1::fieldLabels() const
+{
+    return { Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10 };
+}
+
+void Form1::showField(int slot, const QString &field)
+{
+    if (slot == QuestionRecord::RightAnswerField)
+        Text10->setText(field);
+    else
+        fieldLabels()[std::size_t(slot)]->setText(QStringLiteral("  ") + field);
+}
+
+bool Form1::onEditorScreen() const
+{
+    return !Text10->isHidden();
+}
+
+QuestionRecord Form1::typedQuestion() const
+{
+    const QLineEdit *const boxes[] = { Text1, Text2, Text3, Text4, Text5,
+                                       Text6, Text7, Text8, Text9, Text10 };
+    QuestionRecord question;
+    for (int i = 0; i < QuestionRecord::FieldCount; ++i)
+        question.fields[i] = boxes[i]->text();
+    question.fields[QuestionRecord::RightAnswerField] = Text10->text().toUpper();
+    return question;
+}
+
+// Pressing a letter while writing a question sets the right answer. Comparing it instead, as
+// on the quiz screens, would on a match put another question's letter into Text10 and
+// silently spoil the author's next "Add".
+bool Form1::putLetterIfEditing(const QString &letter)
+{
+    if (!onEditorScreen())
+        return false;
+    Text10->setText(letter);
+    return true;
 }
 
 } // namespace Torvale

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -100,7 +101,8 @@ private:
     void wrong(); // "That is not correct"; the question stays
     void Command16_Click(); // "Add" of the random quiz: the pool editor
     void Command17_Click(); // "Add" of the pool editor
-    void randsaveit(); // saves the typed question as a new pool file
+    bool randsaveit(); // saves the typed question as a new pool file; false when it could not
+    void answerRandom(const QString &letter); // the letter buttons of the random quiz
 
     // Set quiz (setquiz.cpp).
     void Command14_Click(); // "OK" of the quiz picker
@@ -124,8 +126,22 @@ private:
     void Command25_Click(); // "OK" of the print picker
     void prnt(); // prints the set, five questions to a page, then back to the main menu
 
+    // Shared by the screens.
     void bindControls();
     void connectControls();
+    void message(const QString &text); // a modal message box with OK
+    void showError(const QuestionFileError &error);
+    // The labels that show a question's lines and answers: Label2 to Label10.
+    std::array<QLabel *, 9> fieldLabels() const;
+    // Puts field `slot` (0 to 9) of a question on show: the lines and answers into Label2 to
+    // Label10 behind two spaces, the right letter into Text10.
+    void showField(int slot, const QString &field);
+    // Whether the author's text boxes are shown (the pool editor and both set editors).
+    bool onEditorScreen() const;
+    // The question typed into Text1 to Text10, its right letter upper-cased.
+    QuestionRecord typedQuestion() const;
+    // What the letter buttons do: on the editor screens they put their letter into Text10.
+    bool putLetterIfEditing(const QString &letter);
 
     DataFolder m_data;
     QuestionPool m_pool;

@@ -1,18 +1,123 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "filelistbox.h"
 #include "form1.h"
+#include "wrappingcheckbox.h"
 
 namespace Torvale {
 
-void Form1::Command1_Click() {}
-void Form1::rload() {}
-void Form1::rget() {}
-void Form1::Command19_Click() {}
-void Form1::Command20_Click() {}
-void Form1::Command21_Click() {}
-void Form1::Command22_Click() {}
-void Form1::rcorrect() {}
-void Form1::wrong() {}
-void Form1::Command16_Click() {}
-void Form1::Command17_Click() {}
-void Form1::randsaveit() {}
+void Form1::Command1_Click()
+{
+    rload();
+}
+
+void Form1::rload()
+{
+    for (QPushButton *button : { Command1, Command2, Command3, Command4, Command5 })
+        button->hide();
+    for (QPushButton *button : { Command16, Command18, Command19, Command20, Command21, Command22 })
+        button->show();
+    Command24->hide();
+    for (QLabel *label : fieldLabels())
+        label->show();
+    rget();
+}
+
+// The draw lists the pool afresh instead of trusting File1's count, which may be older than
+// the folder: another program may have added questions meanwhile.
+void Form1::rget()
+{
+    Result<QuestionPool::DrawnQuestion> drawn = m_pool.draw(m_seams.random);
+    if (!drawn) {
+        for (QLabel *label : fieldLabels())
+            label->clear();
+        Text10->clear();
+        showError(drawn.error());
+        return;
+    }
+    filename = QString::number(drawn.value().number);
+    for (int slot = 0; slot < QuestionRecord::FieldCount; ++slot)
+        showField(slot, drawn.value().record.fields[slot]);
+}
+
+void Form1::Command19_Click()
+{
+    answerRandom(QStringLiteral("A"));
+}
+
+void Form1::Command20_Click()
+{
+    answerRandom(QStringLiteral("B"));
+}
+
+void Form1::Command21_Click()
+{
+    answerRandom(QStringLiteral("C"));
+}
+
+void Form1::Command22_Click()
+{
+    answerRandom(QStringLiteral("D"));
+}
+
+void Form1::answerRandom(const QString &letter)
+{
+    if (putLetterIfEditing(letter))
+        return;
+    if (letter == Text10->text())
+        rcorrect();
+    else
+        wrong();
+}
+
+void Form1::rcorrect()
+{
+    message(QStringLiteral("Correct"));
+    rget();
+}
+
+void Form1::wrong()
+{
+    message(QStringLiteral("That is not correct"));
+}
+
+void Form1::Command16_Click()
+{
+    Command15->show();
+    Command16->hide();
+    Command17->show();
+    Command18->hide();
+    for (QPushButton *button : { Command6, Command7, Command8, Command9 })
+        button->show();
+    Label11->show();
+    Label13->show();
+    Text11->hide();
+    for (QLineEdit *box : { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10 })
+        box->show();
+}
+
+void Form1::Command17_Click()
+{
+    if (Text10->text().isEmpty()) {
+        message(QStringLiteral("Must Enter Correct ANSWER"));
+        return;
+    }
+    randsaveit();
+}
+
+bool Form1::randsaveit()
+{
+    File1->refresh();
+    const Result<int> added = m_pool.add(typedQuestion());
+    if (!added) {
+        showError(added.error());
+        return false;
+    }
+    message(QStringLiteral("Question Saved"));
+    Check1->setChecked(false);
+    return true;
+}
 
 } // namespace Torvale
