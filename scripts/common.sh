@@ -26,9 +26,8 @@ install_packages() {
     local install_line="apt-get install -y --no-install-recommends ${missing[*]}"
     local run_as_root=()
     if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-            run_as_root=(sudo)
-        elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
+        # sudo may ask for a password only where someone can type it.
+        if command -v sudo >/dev/null 2>&1 && { [ -t 0 ] || sudo -n true 2>/dev/null; }; then
             run_as_root=(sudo)
         else
             echo "These Debian packages are missing. Install them as root, then run this again:" >&2
@@ -37,10 +36,10 @@ install_packages() {
         fi
     fi
     echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
     "${run_as_root[@]}" apt-get update -q || return 1
-    # shellcheck disable=SC2086
-    "${run_as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
+    # Through env, since sudo does not pass the caller's environment on.
+    "${run_as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
 }
 
 # Configures (once) and builds the given preset.
