@@ -1,20 +1,59 @@
 #include "fieldreader.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "windows1252.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
+// Sets are read in large blocks; a small file (a pool question) gets a buffer its size, since
+// allocating a large block costs more than reading a small file.
 constexpr qsizetype BlockSize = 256 * 1024;
+constexpr qsizetype SmallestBlock = 4 * 1024;
+
+// The index of the first byte of `word` that is all ones, in memory order.
+int firstSetByte(std::uint64_t word)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(word) / 8;
+    else
+        return std::countl_zero(word) / 8;
+}
+
+// The first CR or LF in [p, end), or end. Counting a set spends its time here, so it looks for
+// both bytes in one pass, sixteen bytes at a time where the compiler offers vectors: with a
+// memchr for each, counting took over twice as long as reading the file.
+const char *findLineEnd(const char *p, const char *end)
+{
+#if defined(__GNUC__)
+    using Bytes = char __attribute__((vector_size(16)));
+    for (; end - p >= 16; p += 16) {
+        Bytes bytes;
+        std::memcpy(&bytes, p, sizeof bytes);
+        const auto lineEnds = (bytes == '\r') | (bytes == '\n');
+        std::uint64_t halves[2];
+        std::memcpy(halves, &lineEnds, sizeof halves);
+        if (halves[0])
+            return p + firstSetByte(halves[0]);
+        if (halves[1])
+            return p + 8 + firstSetByte(halves[1]);
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == '\r' || *p == '\n')
+            return p;
+    }
+    return end;
+}
 
 } // namespace
 
 FieldReader::FieldReader(QIODevice &device)
     : m_device(device)
-{
-}
+{ }
 
 bool FieldReader::atEnd()
 {
@@ -41,8 +80,27 @@ bool FieldReader::skipField()
 int FieldReader::countFields(int limit)
 {
     int count = 0;
-    while (count < limit && nextField(nullptr))
+    while (count < limit) {
+        // The fields that end inside the current block are passed over in one tight loop, since
+        // counting a set and reaching its last question pass over thousands of them.
+        const char *begin = m_buffer.constData();
+        const char *end = begin + m_buffer.size();
+        const char *p = begin + m_pos;
+        for (; count < limit; ++count) {
+            const char *lineEnd = findLineEnd(p, end);
+            // A field that runs into the next block, or a line end that may go on there, is
+            // left to nextField.
+            if (end - lineEnd < 2)
+                break;
+            p = lineEnd + 1;
+            if (*lineEnd == '\r' && *p == '\n')
+                ++p;
+        }
+        m_pos = p - begin;
+        if (count == limit || !nextField(nullptr))
+            break;
         ++count;
+    }
     return count;
 }
 
@@ -51,19 +109,21 @@ bool FieldReader::nextField(QByteArray *out)
     if (!hasBufferedBytes())
         return false;
     for (;;) {
-        const qsizetype end = nextLineEnd();
+        const char *begin = m_buffer.constData();
+        const char *end = begin + m_buffer.size();
+        const char *lineEnd = findLineEnd(begin + m_pos, end);
         if (out)
-            out->append(m_buffer.constData() + m_pos, end - m_pos);
-        if (end < m_buffer.size()) {
-            const bool carriageReturn = m_buffer.at(end) == '\r';
-            m_pos = end + 1;
+            out->append(begin + m_pos, lineEnd - (begin + m_pos));
+        if (lineEnd != end) {
+            m_pos = lineEnd - begin + 1;
             // A CR followed by LF is one line end, also when the LF begins the next block.
-            if (carriageReturn && hasBufferedBytes() && m_buffer.at(m_pos) == '\n')
+            if (*lineEnd == '\r' && (m_pos < m_buffer.size() || refill())
+                && m_buffer.at(m_pos) == '\n')
                 ++m_pos;
             return true;
         }
         // No line end in this block: the field goes on in the next one, or ends the file.
-        m_pos = end;
+        m_pos = m_buffer.size();
         if (!refill())
             return true;
     }
@@ -76,28 +136,13 @@ bool FieldReader::hasBufferedBytes()
 
 bool FieldReader::refill()
 {
-    m_buffer.resize(BlockSize);
-    const qint64 got = hasError() ? 0 : m_device.read(m_buffer.data(), BlockSize);
+    const qint64 block
+        = std::clamp<qint64>(m_device.bytesAvailable() + 1, SmallestBlock, BlockSize);
+    m_buffer.resize(block);
+    const qint64 got = hasError() ? 0 : m_device.read(m_buffer.data(), block);
     if (got < 0)
         m_error = m_device.errorString();
     m_buffer.resize(std::max<qint64>(got, 0));
     m_pos = 0;
-    m_nextCr = -1;
-    m_nextLf = -1;
     return !m_buffer.isEmpty();
-}
-
-qsizetype FieldReader::nextLineEnd()
-{
-    const char *data = m_buffer.constData();
-    const qsizetype size = m_buffer.size();
-    const auto find = [&](char c) {
-        const void *hit = std::memchr(data + m_pos, c, size_t(size - m_pos));
-        return hit ? static_cast<const char *>(hit) - data : size;
-    };
-    if (m_nextCr < m_pos)
-        m_nextCr = find('\r');
-    if (m_nextLf < m_pos)
-        m_nextLf = find('\n');
-    return std::min(m_nextCr, m_nextLf);
 }

@@ -24,7 +24,8 @@ public:
     // Passes over the next field; false when there was none.
     bool skipField();
 
-    // Reads to the end or until `limit` fields have been read; the number of fields read.
+    // Passes over fields until the end or until `limit` fields have been passed; the number
+    // passed. The fast way to pass over many fields.
     int countFields(int limit);
 
     // Whether reading the device failed; the reader then behaves as if the file ended there.
@@ -35,14 +36,9 @@ private:
     bool nextField(QByteArray *out);
     bool hasBufferedBytes();
     bool refill();
-    qsizetype nextLineEnd();
 
     QIODevice &m_device;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
-    // Positions of the next CR and LF in the buffer, kept across fields so that each byte is
-    // searched for each of them only once.
-    qsizetype m_nextCr = -1;
-    qsizetype m_nextLf = -1;
     QString m_error;
 };

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -23,8 +23,7 @@ namespace {
 
 // The number a file name stands for when it is written with digits only, no sign and no
 // leading zero, and lies in 1..maxNumber; 0 otherwise.
-template<typename Char>
-int canonicalNumber(const Char *name, qsizetype length, int maxNumber)
+template<typename Char> int canonicalNumber(const Char *name, qsizetype length, int maxNumber)
 {
     if (length == 0 || length > 5 || name[0] == Char('0'))
         return 0;
@@ -59,17 +58,21 @@ std::optional<std::vector<int>> numberedFiles(const QString &folder, int maxNumb
         return std::nullopt;
     }
     std::vector<int> numbers;
-    errno = 0;
-    while (const dirent *entry = ::readdir(dir)) {
-        const int number = canonicalNumber(entry->d_name, qsizetype(std::strlen(entry->d_name)),
-                                           maxNumber);
+    // readdir tells the end from a failure only by errno, which fstatat below may have set.
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const int number
+            = canonicalNumber(entry->d_name, qsizetype(std::strlen(entry->d_name)), maxNumber);
         if (number == 0)
             continue;
         bool regularFile = entry->d_type == DT_REG;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
             struct stat info;
-            regularFile = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0
-                && S_ISREG(info.st_mode);
+            regularFile
+                = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
         }
         if (regularFile)
             numbers.push_back(number);
@@ -129,8 +132,8 @@ RenameOutcome renameNoReplace(const QString &from, const QString &to, QString &r
 #elif defined(Q_OS_WIN)
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
     if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                      reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                      MOVEFILE_WRITE_THROUGH))
+            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+            MOVEFILE_WRITE_THROUGH))
         return RenameOutcome::Renamed;
     const DWORD error = ::GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)

@@ -1,16 +1,15 @@
 #include "questionpool.h"
 
+#include "fieldreader.h"
+#include "filesystem.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTime>
-
 #include <algorithm>
 #include <bitset>
 #include <cmath>
-
-#include "fieldreader.h"
-#include "filesystem.h"
 
 namespace {
 
@@ -18,11 +17,11 @@ namespace {
 bool createHiddenFile(QFile &file, const QString &folder)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        file.setFileName(QStringLiteral("%1/.new-question-%2")
-                             .arg(folder)
-                             .arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                  QLatin1Char('0')));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // Concatenated rather than formatted: a folder name may itself hold "%1" or "%2".
+        file.setFileName(folder + QStringLiteral("/.new-question-")
+            + QString::number(QRandomGenerator::global()->generate64(), 16));
+        // Unbuffered, so that a write the system refuses part-way reports why.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return true;
         if (file.exists())
             continue;
@@ -47,7 +46,8 @@ Result<std::vector<int>> listPool(const QString &folder)
 std::optional<QuestionRecord> readQuestion(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The field reader does its own buffering.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     FieldReader reader(file);
     QuestionRecord record;
@@ -74,8 +74,7 @@ double QuestionPool::clockSeededRandom()
 
 QuestionPool::QuestionPool(QString folder)
     : m_folder(std::move(folder))
-{
-}
+{ }
 
 QString QuestionPool::pathOf(int number) const
 {
@@ -130,8 +129,14 @@ Result<int> QuestionPool::add(const QuestionRecord &record) const
         file.remove();
         return error;
     };
-    if (file.write(bytes.value()) != bytes.value().size())
-        return discard(QuestionFileError::cannotWrite(pathOf(number), file.errorString()));
+    // The system may take the bytes in parts; the write that takes none says why.
+    for (qint64 written = 0; written < bytes.value().size();) {
+        const qint64 step
+            = file.write(bytes.value().constData() + written, bytes.value().size() - written);
+        if (step <= 0)
+            return discard(QuestionFileError::cannotWrite(pathOf(number), file.errorString()));
+        written += step;
+    }
     if (!FileSystem::syncToDisk(file, reason))
         return discard(QuestionFileError::cannotWrite(pathOf(number), reason));
     file.close();
@@ -162,12 +167,13 @@ Result<QuestionPool::DrawnQuestion> QuestionPool::draw(const RandomSource &rando
     while (!candidates.empty()) {
         const auto n = int(candidates.size());
         const float r = float(random());
-        const int k = std::min(int(std::floor(float(n) * r)) + 1, n);
+        // Kept in 1..n also for r rounded up to 1 in single precision or a source outside [0, 1).
+        const int k = std::clamp(int(std::floor(float(n) * r)) + 1, 1, n);
         // The k-th pool file in numeric order.
         const auto kth = candidates.begin() + (k - 1);
         std::nth_element(candidates.begin(), kth, candidates.end());
         if (auto record = readQuestion(pathOf(*kth)))
-            return DrawnQuestion { *kth, std::move(*record) };
+            return DrawnQuestion {*kth, std::move(*record)};
         candidates.erase(kth);
     }
     return QuestionFileError::poolEmpty();

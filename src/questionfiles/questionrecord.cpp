@@ -1,8 +1,8 @@
 #include "questionrecord.h"
 
-#include <QList>
-
 #include "windows1252.h"
+
+#include <QList>
 
 namespace {
 
@@ -11,7 +11,11 @@ const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 // The refused character as the message shows it: itself when visible, its code otherwise.
 QString describeCharacter(QStringView text, qsizetype at)
 {
-    const char32_t codePoint = QStringView(text.mid(at)).toUcs4().value(0);
+    // A surrogate pair is one character; a lone surrogate is named by its own code.
+    const QChar first = text[at];
+    const bool pair
+        = first.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    const char32_t codePoint = pair ? QChar::surrogateToUcs4(first, text[at + 1]) : first.unicode();
     if (!QChar::isPrint(codePoint))
         return QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
     return QString::fromUcs4(&codePoint, 1);
@@ -46,8 +50,8 @@ Result<QByteArray> QuestionRecord::toBytes() const
     for (int i = 0; i < FieldCount; ++i) {
         const qsizetype bad = firstRefused(fields[i]);
         if (bad >= 0)
-            return QuestionFileError::unencodable(describeCharacter(fields[i], bad),
-                                                  fieldDescription(i));
+            return QuestionFileError::unencodable(
+                describeCharacter(fields[i], bad), fieldDescription(i));
     }
     for (const QString &field : fields) {
         Windows1252::encodeInto(field, bytes);

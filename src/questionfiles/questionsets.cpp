@@ -1,11 +1,11 @@
 #include "questionsets.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "fieldreader.h"
 #include "filesystem.h"
 #include "setname.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -18,7 +18,8 @@ qint64 writeToFile(QFile &file, const char *data, qint64 size)
 // from may be older than the folder.
 Status openForReading(QFile &file, const QString &name)
 {
-    if (file.open(QIODevice::ReadOnly))
+    // The field reader does its own buffering.
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return success();
     if (!file.exists())
         return QuestionFileError::setMissing(name);
@@ -30,8 +31,7 @@ Status openForReading(QFile &file, const QString &name)
 QuestionSets::QuestionSets(QString folder, Writer writer)
     : m_folder(std::move(folder))
     , m_writer(writer ? std::move(writer) : Writer(writeToFile))
-{
-}
+{ }
 
 QString QuestionSets::pathOf(const QString &name) const
 {
@@ -96,8 +96,13 @@ Status QuestionSets::append(const QString &name, const QuestionRecord &record) c
         return restore(QuestionFileError::cannotWrite(path, file.errorString()));
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 step = m_writer(file, bytes.constData() + written, bytes.size() - written);
-        if (step <= 0)
-            return restore(QuestionFileError::cannotWrite(path, file.errorString()));
+        if (step <= 0) {
+            // A writer may stop short without the file recording an error of its own.
+            const QString reason = file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("Only part of the question could be written");
+            return restore(QuestionFileError::cannotWrite(path, reason));
+        }
         written += step;
     }
     QString reason;
@@ -133,12 +138,10 @@ Result<QStringList> QuestionSets::readWindow(const QString &name, int count, int
         return opened.error();
     FieldReader reader(file);
     const int last = std::min(count, start + QuestionRecord::FieldCount - 1);
-    for (int field = 1; field <= last && !reader.atEnd(); ++field) {
-        if (field < start)
-            reader.skipField();
-        else
-            window.append(reader.readField());
-    }
+    // The fields before the window are passed over without being decoded.
+    const int skipped = reader.countFields(std::min(start - 1, last));
+    for (int field = skipped + 1; field <= last && !reader.atEnd(); ++field)
+        window.append(reader.readField());
     if (reader.hasError())
         return QuestionFileError::cannotRead(file.fileName(), reader.errorString());
     return window;

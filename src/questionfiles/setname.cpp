@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -9,7 +10,8 @@ constexpr int MaxNameBytes = 255;
 
 bool isReservedCharacter(QChar c)
 {
-    return c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c);
+    // Control characters include DEL and the C1 block, not only the bytes below 0x20.
+    return c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c);
 }
 
 // Windows refuses these device names as file names, with any extension.

@@ -1,0 +1,327 @@
+// The question files at their limits: a pool of 32767 questions (size, draw), one of 32766 (add),
+// and a set of 32767 fields (count, reading the last question). Each operation is measured next
+// to its floor: the same system calls done by hand with nothing around them. The summary at the
+// end gives each operation as a multiple of its floor.
+
+#include "questionpool.h"
+#include "questionsets.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int FullPool = QuestionPool::MaxQuestions;
+constexpr int FullSet = QuestionSets::MaxFields;
+
+// A question of full-length lines, as an author who uses every character of the text boxes.
+QuestionRecord longQuestion(int n)
+{
+    QuestionRecord record;
+    for (int field = 0; field < 5; ++field)
+        record.fields[field] = QStringLiteral("Question %1, line %2: ")
+                                   .arg(n)
+                                   .arg(field + 1)
+                                   .leftJustified(45, QLatin1Char('.'));
+    for (int field = 5; field < 9; ++field)
+        record.fields[field] = QStringLiteral("Answer %1 of %2 ")
+                                   .arg(QChar(u'A' + field - 5))
+                                   .arg(n)
+                                   .leftJustified(40, QLatin1Char('.'));
+    record.fields[9] = QStringLiteral("C");
+    return record;
+}
+
+// The folders the benchmarks work on, made once.
+struct Fixture
+{
+    QTemporaryDir dir {QDir::tempPath() + QStringLiteral("/bench_questionfiles-XXXXXX")};
+    QString fullPool;
+    QString addPool;
+    QString setsFolder;
+    QString setName = QStringLiteral("long set");
+
+    Fixture()
+    {
+        fullPool = dir.filePath(QStringLiteral("full"));
+        addPool = dir.filePath(QStringLiteral("almostfull"));
+        setsFolder = dir.filePath(QStringLiteral("sets"));
+        for (const QString &folder : {fullPool, addPool, setsFolder})
+            QDir().mkpath(folder);
+        for (int n = 1; n <= FullPool; ++n) {
+            const QByteArray bytes = longQuestion(n).toBytes().value();
+            writeFile(fullPool + QLatin1Char('/') + QString::number(n), bytes);
+            if (n < FullPool)
+                writeFile(addPool + QLatin1Char('/') + QString::number(n), bytes);
+        }
+        QByteArray set;
+        for (int n = 1; n * QuestionRecord::FieldCount <= FullSet + 9; ++n)
+            set += longQuestion(n).toBytes().value();
+        // Cut after the last field that fits: 32767 fields, the last question partly there.
+        qsizetype end = 0;
+        for (int field = 0; field < FullSet; ++field)
+            end = set.indexOf("\r\n", end) + 2;
+        set.truncate(end);
+        writeFile(setPath(), set);
+    }
+
+    QString setPath() const { return setsFolder + QLatin1Char('/') + setName; }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(
+                stderr, "Cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+            std::exit(1);
+        }
+    }
+};
+
+Fixture *fixture = nullptr;
+
+// The draws walk through the pool, so that each reads another file.
+double nextR(double r)
+{
+    r += 0.6180339887498949;
+    return r >= 1.0 ? r - 1.0 : r;
+}
+
+// --- The floors: the system calls of each operation, by hand. ---
+
+// One pass over the folder, as every listing of the pool makes.
+int readdirPass(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    int entries = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        benchmark::DoNotOptimize(entry);
+        ++entries;
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+void readSmallFile(const QByteArray &path)
+{
+    char buffer[4096];
+    const int fd = ::open(path.constData(), O_RDONLY);
+    benchmark::DoNotOptimize(::read(fd, buffer, sizeof buffer));
+    ::close(fd);
+}
+
+void poolSizeFloor(benchmark::State &state)
+{
+    const QByteArray folder = QFile::encodeName(fixture->fullPool);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readdirPass(folder));
+}
+
+void poolDrawFloor(benchmark::State &state)
+{
+    const QByteArray folder = QFile::encodeName(fixture->fullPool);
+    double r = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readdirPass(folder));
+        r = nextR(r);
+        readSmallFile(folder + '/' + QByteArray::number(int(FullPool * r) + 1));
+    }
+}
+
+void poolAddFloor(benchmark::State &state)
+{
+    const QByteArray folder = QFile::encodeName(fixture->addPool);
+    const QByteArray hidden = folder + "/.new-question";
+    const QByteArray target = folder + '/' + QByteArray::number(FullPool);
+    const QByteArray bytes = longQuestion(0).toBytes().value();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readdirPass(folder));
+        const int fd = ::open(hidden.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        benchmark::DoNotOptimize(::write(fd, bytes.constData(), size_t(bytes.size())));
+        ::fsync(fd);
+        ::close(fd);
+        ::renameat2(AT_FDCWD, hidden.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+        state.PauseTiming();
+        ::unlink(target.constData());
+        state.ResumeTiming();
+    }
+}
+
+void setReadFloor(benchmark::State &state)
+{
+    const QByteArray path = QFile::encodeName(fixture->setPath());
+    std::vector<char> buffer(size_t(QFile(fixture->setPath()).size() + 1));
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_RDONLY);
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        ::close(fd);
+        int lines = 0;
+        const char *end = buffer.data() + got;
+        for (const char *p = buffer.data();
+             (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))); ++p)
+            ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+// --- The library. ---
+
+void failWith(benchmark::State &state, const QuestionFileError &error)
+{
+    state.SkipWithError(qPrintable(error.message()));
+}
+
+void poolSize(benchmark::State &state)
+{
+    const QuestionPool pool(fixture->fullPool);
+    for (auto _ : state) {
+        const Result<int> size = pool.size();
+        if (!size || size.value() != FullPool)
+            return state.SkipWithError("the pool does not hold 32767 questions");
+    }
+}
+
+void poolDraw(benchmark::State &state)
+{
+    const QuestionPool pool(fixture->fullPool);
+    double r = 0;
+    for (auto _ : state) {
+        r = nextR(r);
+        const Result<QuestionPool::DrawnQuestion> drawn = pool.draw([r] { return r; });
+        if (!drawn)
+            return failWith(state, drawn.error());
+        benchmark::DoNotOptimize(drawn.value().record);
+    }
+}
+
+void poolAdd(benchmark::State &state)
+{
+    const QuestionPool pool(fixture->addPool);
+    const QuestionRecord question = longQuestion(0);
+    for (auto _ : state) {
+        const Result<int> added = pool.add(question);
+        if (!added)
+            return failWith(state, added.error());
+        state.PauseTiming();
+        QFile::remove(pool.pathOf(added.value()));
+        state.ResumeTiming();
+    }
+}
+
+void setCount(benchmark::State &state)
+{
+    const QuestionSets sets(fixture->setsFolder);
+    for (auto _ : state) {
+        const Result<int> count = sets.countFields(fixture->setName);
+        if (!count || count.value() != FullSet)
+            return state.SkipWithError("the set does not hold 32767 fields");
+    }
+}
+
+void setLastWindow(benchmark::State &state)
+{
+    const QuestionSets sets(fixture->setsFolder);
+    const int lastQuestion
+        = (FullSet - 1) / QuestionRecord::FieldCount * QuestionRecord::FieldCount + 1;
+    for (auto _ : state) {
+        const Result<QStringList> window = sets.readWindow(fixture->setName, FullSet, lastQuestion);
+        if (!window || window.value().size() != FullSet - lastQuestion + 1)
+            return state.SkipWithError("the last question's window is not whole");
+    }
+}
+
+struct Operation
+{
+    std::string name;
+    void (*library)(benchmark::State &);
+    void (*floor)(benchmark::State &);
+};
+
+const std::vector<Operation> &operations()
+{
+    static const std::vector<Operation> all = {
+        {"pool_size", poolSize, poolSizeFloor},
+        {"pool_draw", poolDraw, poolDrawFloor},
+        {"pool_add", poolAdd, poolAddFloor},
+        {"set_count", setCount, setReadFloor},
+        {"set_last_question", setLastWindow, setReadFloor},
+    };
+    return all;
+}
+
+// Prints as usual and keeps each benchmark's time per iteration for the summary.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    // Colours only on a terminal, so that saved figures stay plain text.
+    RatioReporter()
+        : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_None)
+    { }
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (!run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    Fixture made;
+    fixture = &made;
+    const QStorageInfo storage(made.dir.path());
+    std::printf("Fixture in %s, on %s (%s)\n", qPrintable(made.dir.path()),
+        storage.device().constData(), storage.fileSystemType().constData());
+
+    for (const Operation &operation : operations()) {
+        benchmark::RegisterBenchmark(("library/" + operation.name).c_str(), operation.library)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("floor/" + operation.name).c_str(), operation.floor)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    // The goal: no operation above 1.5 times its floor.
+    std::printf("\n%-18s %12s %12s %7s\n", "operation", "library us", "floor us", "ratio");
+    bool allWithinGoal = true;
+    for (const Operation &operation : operations()) {
+        const auto library = reporter.times.find("library/" + operation.name + "/real_time");
+        const auto floor = reporter.times.find("floor/" + operation.name + "/real_time");
+        if (library == reporter.times.end() || floor == reporter.times.end())
+            continue;
+        const double ratio = library->second / floor->second;
+        allWithinGoal = allWithinGoal && ratio <= 1.5;
+        std::printf("%-18s %12.1f %12.1f %7.2f%s\n", operation.name.c_str(), library->second,
+            floor->second, ratio, ratio > 1.5 ? "  above 1.5" : "");
+    }
+    std::printf(
+        "%s\n", allWithinGoal ? "Every ratio is at most 1.5." : "Some ratios are above 1.5.");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,183 @@
+// Reading question files field by field: line ends, counting, and reads that fail.
+
+#include "fieldreader.h"
+
+#include <QBuffer>
+#include <QTest>
+
+class TestFieldReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsFields_data();
+    void readsFields();
+    void lineEndsAcrossReadBlocks_data();
+    void lineEndsAcrossReadBlocks();
+    void countStopsAtTheLimit();
+    void readFailureEndsTheFileAndIsReported();
+};
+
+namespace {
+
+// The reader fetches the file in blocks of this size; line ends that straddle two blocks are
+// where a reader goes wrong.
+constexpr qsizetype ReadBlock = 256 * 1024;
+
+// A device whose reads fail after `goodBytes` bytes, as a disk with a bad sector does.
+class FailingDevice : public QIODevice
+{
+public:
+    FailingDevice(QByteArray content, qsizetype goodBytes)
+        : m_content(std::move(content))
+        , m_goodBytes(goodBytes)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_pos >= m_goodBytes) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 n = std::min<qint64>(maxSize, m_goodBytes - m_pos);
+        std::memcpy(data, m_content.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_content;
+    qsizetype m_goodBytes;
+    qsizetype m_pos = 0;
+};
+
+// Every field of the bytes, read one by one until the reader says the file ends.
+QList<QByteArray> readAll(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FieldReader reader(buffer);
+    QList<QByteArray> fields;
+    while (!reader.atEnd())
+        fields.append(reader.readRawField());
+    return fields;
+}
+
+int countAll(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FieldReader reader(buffer);
+    return reader.countFields(std::numeric_limits<int>::max());
+}
+
+int skipAll(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FieldReader reader(buffer);
+    int skipped = 0;
+    while (reader.skipField())
+        ++skipped;
+    return skipped;
+}
+
+} // namespace
+
+void TestFieldReader::readsFields_data()
+{
+    using Fields = QList<QByteArray>;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Fields>("fields");
+
+    QTest::newRow("empty file") << QByteArray() << Fields {};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << Fields {"a", "b"};
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << Fields {"a", "b"};
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << Fields {"a", "b"};
+    QTest::newRow("mixed line ends")
+        << QByteArray("a\r\nb\nc\rd\r\n") << Fields {"a", "b", "c", "d"};
+    QTest::newRow("last line without line end") << QByteArray("a\r\nlast") << Fields {"a", "last"};
+    QTest::newRow("one field without line end") << QByteArray("only") << Fields {"only"};
+    QTest::newRow("trailing empty line counts")
+        << QByteArray("a\r\nb\r\n\r\n") << Fields {"a", "b", ""};
+    QTest::newRow("only a line end") << QByteArray("\r\n") << Fields {""};
+    QTest::newRow("empty fields between")
+        << QByteArray("\r\n\r\nx\r\n\r\n") << Fields {"", "", "x", ""};
+    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << Fields {"a", "", "b"};
+    QTest::newRow("CR CR LF is two line ends") << QByteArray("a\r\r\nb") << Fields {"a", "", "b"};
+    QTest::newRow("commas, quotes and spaces kept") << QByteArray(
+        "  lead\r\n\"q\", r,\r\ntrail  \r\n") << Fields {"  lead", "\"q\", r,", "trail  "};
+}
+
+void TestFieldReader::readsFields()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, fields);
+
+    QCOMPARE(readAll(bytes), fields);
+    // Counting and skipping see the same fields as reading.
+    QCOMPARE(countAll(bytes), fields.size());
+    QCOMPARE(skipAll(bytes), fields.size());
+}
+
+void TestFieldReader::lineEndsAcrossReadBlocks_data()
+{
+    QTest::addColumn<qsizetype>("firstFieldLength");
+    QTest::addColumn<QByteArray>("lineEnd");
+
+    // The line end (or its second byte) falls on the last byte of a block or the first of the next.
+    QTest::newRow("CR LF split by the block end") << ReadBlock - 1 << QByteArray("\r\n");
+    QTest::newRow("CR LF starts the next block") << ReadBlock << QByteArray("\r\n");
+    QTest::newRow("CR LF ends the block") << ReadBlock - 2 << QByteArray("\r\n");
+    QTest::newRow("lone CR ends the block") << ReadBlock - 1 << QByteArray("\r");
+    QTest::newRow("lone LF starts the next block") << ReadBlock << QByteArray("\n");
+    QTest::newRow("field spans three blocks") << 2 * ReadBlock + 10 << QByteArray("\r\n");
+}
+
+void TestFieldReader::lineEndsAcrossReadBlocks()
+{
+    QFETCH(qsizetype, firstFieldLength);
+    QFETCH(QByteArray, lineEnd);
+
+    const QByteArray first(firstFieldLength, 'x');
+    const QByteArray bytes = first + lineEnd + "second" + lineEnd + lineEnd;
+    const QList<QByteArray> expected {first, "second", ""};
+    QCOMPARE(readAll(bytes), expected);
+    QCOMPARE(countAll(bytes), expected.size());
+}
+
+void TestFieldReader::countStopsAtTheLimit()
+{
+    QByteArray bytes = "1\r\n2\r\n3\r\n4\r\n5\r\n";
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    FieldReader reader(buffer);
+    QCOMPARE(reader.countFields(3), 3);
+    // The fields behind the limit are still there to read.
+    QCOMPARE(reader.readRawField(), QByteArray("4"));
+    QCOMPARE(reader.countFields(3), 1);
+    QVERIFY(reader.atEnd());
+}
+
+void TestFieldReader::readFailureEndsTheFileAndIsReported()
+{
+    FailingDevice device("first\r\nsecond\r\nthird\r\n", 9);
+    FieldReader reader(device);
+    QCOMPARE(reader.readRawField(), QByteArray("first"));
+    QVERIFY(!reader.hasError());
+    // What was read before the failure is handed out; then the reader ends and says why.
+    QCOMPARE(reader.readRawField(), QByteArray("se"));
+    QVERIFY(reader.hasError());
+    QCOMPARE(reader.errorString(), QStringLiteral("Input/output error"));
+    QVERIFY(reader.atEnd());
+    QVERIFY(!reader.skipField());
+}
+
+QTEST_GUILESS_MAIN(TestFieldReader)
+#include "tst_fieldreader.moc"

@@ -1,0 +1,90 @@
+// Two programs adding to one pool at the same moment: every question lands in a file of its own,
+// whole, and no reader ever sees a file half written.
+
+#include "concurrentquestion.h"
+#include "questionfixtures.h"
+#include "questionpool.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPoolAddConcurrency : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoProgramsAddingAtOnce();
+};
+
+namespace {
+
+constexpr int AddsPerProgram = 500;
+
+} // namespace
+
+void TestPoolAddConcurrency::twoProgramsAddingAtOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("randomfolder"));
+    QVERIFY(QDir().mkpath(folder));
+    const QuestionPool pool(folder);
+
+    const QStringList adders {QStringLiteral("first"), QStringLiteral("second")};
+    QSet<QByteArray> sent;
+    for (const QString &adder : adders) {
+        for (int index = 1; index <= AddsPerProgram; ++index)
+            sent.insert(QuestionFixtures::bytesOf(concurrentQuestion(adder, index)));
+    }
+
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QString &adder : adders) {
+        auto &process = processes.emplace_back(std::make_unique<QProcess>());
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(
+            QStringLiteral(POOL_ADDER), {folder, adder, QString::number(AddsPerProgram)});
+        QVERIFY2(process->waitForStarted(), qPrintable(process->errorString()));
+    }
+
+    // While they run, every pool file that can be seen holds one whole question that was sent.
+    // (waitForFinished also says false for a program that ended earlier, hence the state.)
+    const auto running = [&] {
+        return std::any_of(processes.begin(), processes.end(), [](const auto &process) {
+            return process->state() != QProcess::NotRunning && !process->waitForFinished(20);
+        });
+    };
+    do {
+        const Result<std::vector<int>> numbers = pool.numbers();
+        QVERIFY(numbers.ok());
+        for (const int number : numbers.value()) {
+            const QByteArray bytes = QuestionFixtures::readFile(pool.pathOf(number));
+            QVERIFY2(sent.contains(bytes),
+                qPrintable(QStringLiteral("pool file %1 holds \"%2\"")
+                               .arg(number)
+                               .arg(QString::fromLatin1(bytes))));
+        }
+    } while (running());
+
+    for (const auto &process : processes) {
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    // Exactly the files 1 to 1000, nothing hidden left behind, each question once.
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(entries.size(), 2 * AddsPerProgram);
+    QSet<QByteArray> received;
+    for (int number = 1; number <= 2 * AddsPerProgram; ++number) {
+        const QByteArray bytes = QuestionFixtures::readFile(pool.pathOf(number));
+        QVERIFY2(sent.contains(bytes), qPrintable(QStringLiteral("pool file %1").arg(number)));
+        received.insert(bytes);
+    }
+    QCOMPARE(received.size(), sent.size());
+}
+
+QTEST_GUILESS_MAIN(TestPoolAddConcurrency)
+#include "tst_pooladdconcurrency.moc"

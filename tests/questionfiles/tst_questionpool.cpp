@@ -1,0 +1,427 @@
+// The question pool: which files are questions, where an add lands, what a draw shows.
+
+#include "questionfixtures.h"
+#include "questionpool.h"
+#include "simulatedfulldisk.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <set>
+
+using QuestionFixtures::bytesOf;
+using QuestionFixtures::readFile;
+using QuestionFixtures::record;
+using QuestionFixtures::writeFile;
+using QuestionFixtures::writePool;
+
+class TestQuestionPool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void addTakesTheSmallestFreeNumber_data();
+    void addTakesTheSmallestFreeNumber();
+    void addLeavesEveryOtherEntryAlone();
+    void addNeverReplacesWhatHoldsTheNumber_data();
+    void addNeverReplacesWhatHoldsTheNumber();
+    void addRefusesTextTheFilesCannotHold();
+    void addReportsAFolderItCannotWriteTo_data();
+    void addReportsAFolderItCannotWriteTo();
+    void addOnAFullDisk();
+
+    void listingReportsAFolderItCannotRead();
+
+    void drawPicksTheKthPoolFile_data();
+    void drawPicksTheKthPoolFile();
+    void everyNumberCanBeDrawn();
+    void drawPassesOverFilesItCannotRead_data();
+    void drawPassesOverFilesItCannotRead();
+    void drawFromAPoolWithoutQuestions_data();
+    void drawFromAPoolWithoutQuestions();
+    void shortFileGivesEmptyMissingFields();
+
+    void limitOfTheFolder();
+
+private:
+    // A pool with holes and files that are not questions: {1, 2, 4} and strays.
+    void writePoolWithStrays();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+};
+
+namespace {
+
+// Every entry below folder, hidden ones included, with the bytes of each file: what an add
+// must leave as it was.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString name = QDir(folder).relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            entries.insert(name, "link to " + QFile::encodeName(info.symLinkTarget()));
+        else if (info.isDir())
+            entries.insert(name, "folder");
+        else
+            entries.insert(name, readFile(info.filePath()));
+    }
+    return entries;
+}
+
+// The pool's size, or -1 when it cannot be listed.
+int sizeOf(const QuestionPool &pool)
+{
+    const Result<int> size = pool.size();
+    return size.ok() ? size.value() : -1;
+}
+
+// The pool's numbers; none when it cannot be listed.
+std::vector<int> numbersOf(const QuestionPool &pool)
+{
+    const Result<std::vector<int>> numbers = pool.numbers();
+    return numbers.ok() ? numbers.value() : std::vector<int> {};
+}
+
+} // namespace
+
+void TestQuestionPool::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_folder = m_dir->filePath(QStringLiteral("randomfolder"));
+    QVERIFY(QDir().mkpath(m_folder));
+}
+
+void TestQuestionPool::writePoolWithStrays()
+{
+    writePool(m_folder, {1, 2, 4});
+    for (const char *stray : {"notes.txt", "05", "7.txt", ".hidden", "0", "32768", "+6", "6 "})
+        writeFile(m_folder + QLatin1Char('/') + QLatin1String(stray), "not a question\r\n");
+    writeFile(m_folder + QStringLiteral("/9/1"), "inside a subfolder\r\n");
+}
+
+void TestQuestionPool::addTakesTheSmallestFreeNumber_data()
+{
+    QTest::addColumn<QList<int>>("existing");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("empty pool") << QList<int> {} << 1;
+    QTest::newRow("pool of four") << QList<int> {1, 2, 3, 4} << 5;
+    QTest::newRow("hole in the middle") << QList<int> {1, 2, 4} << 3;
+    QTest::newRow("first number free") << QList<int> {2, 3} << 1;
+}
+
+void TestQuestionPool::addTakesTheSmallestFreeNumber()
+{
+    QFETCH(QList<int>, existing);
+    QFETCH(int, expected);
+    writePool(m_folder, existing);
+
+    const QuestionPool pool(m_folder);
+    const QuestionRecord question = record(100, QStringLiteral("D"));
+    const Result<int> added = pool.add(question);
+    QVERIFY2(added.ok(), qPrintable(added.ok() ? QString() : added.error().message()));
+    QCOMPARE(added.value(), expected);
+    QCOMPARE(readFile(pool.pathOf(expected)), bytesOf(question));
+    QCOMPARE(sizeOf(pool), int(existing.size()) + 1);
+}
+
+void TestQuestionPool::addLeavesEveryOtherEntryAlone()
+{
+    writePoolWithStrays();
+    const QuestionPool pool(m_folder);
+    QCOMPARE(numbersOf(pool), (std::vector<int> {1, 2, 4}));
+    QCOMPARE(sizeOf(pool), 3);
+
+    QMap<QString, QByteArray> expected = snapshot(m_folder);
+    const Result<int> added = pool.add(record(3));
+    QVERIFY(added.ok());
+    QCOMPARE(added.value(), 3);
+
+    // The new file and nothing else: no hidden file left behind, no stray touched.
+    expected.insert(QStringLiteral("3"), bytesOf(record(3)));
+    QCOMPARE(snapshot(m_folder), expected);
+    QCOMPARE(numbersOf(pool), (std::vector<int> {1, 2, 3, 4}));
+}
+
+void TestQuestionPool::addNeverReplacesWhatHoldsTheNumber_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Neither counts as a pool file, yet each holds the name 3: the add must go elsewhere.
+    QTest::newRow("subfolder") << QStringLiteral("folder");
+#ifdef Q_OS_UNIX
+    QTest::newRow("dangling link") << QStringLiteral("link");
+#endif
+}
+
+void TestQuestionPool::addNeverReplacesWhatHoldsTheNumber()
+{
+    QFETCH(QString, kind);
+    writePool(m_folder, {1, 2, 4});
+    const QString three = m_folder + QStringLiteral("/3");
+    if (kind == QLatin1String("folder"))
+        writeFile(three + QStringLiteral("/keep"), "kept");
+    else
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("nowhere")), three));
+    const QuestionPool pool(m_folder);
+    QCOMPARE(sizeOf(pool), 3);
+
+    QMap<QString, QByteArray> expected = snapshot(m_folder);
+    const Result<int> added = pool.add(record(5));
+    QVERIFY2(added.ok(), qPrintable(added.ok() ? QString() : added.error().message()));
+    QCOMPARE(added.value(), 5);
+    expected.insert(QStringLiteral("5"), bytesOf(record(5)));
+    QCOMPARE(snapshot(m_folder), expected);
+}
+
+void TestQuestionPool::addRefusesTextTheFilesCannotHold()
+{
+    writePool(m_folder, {1});
+    const QMap<QString, QByteArray> before = snapshot(m_folder);
+    QuestionRecord question = record(2);
+    question.fields[7] = QStringView(u"\u03C0 r\u00B2").toString();
+
+    const Result<int> added = QuestionPool(m_folder).add(question);
+    QVERIFY(!added.ok());
+    QCOMPARE(
+        added.error().message(), QStringView(u"Cannot save \"\u03C0\" in answer C.").toString());
+    QCOMPARE(snapshot(m_folder), before);
+}
+
+void TestQuestionPool::addReportsAFolderItCannotWriteTo_data()
+{
+    QTest::addColumn<bool>("fileInTheWay");
+    QTest::newRow("missing folder") << false;
+    QTest::newRow("file where the folder should be") << true;
+}
+
+void TestQuestionPool::addReportsAFolderItCannotWriteTo()
+{
+    QFETCH(bool, fileInTheWay);
+    QVERIFY(QDir(m_folder).removeRecursively());
+    if (fileInTheWay)
+        writeFile(m_folder, "a file, not a folder");
+    const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+
+    const QuestionPool pool(m_folder);
+    const Result<int> added = pool.add(record(1));
+    QVERIFY(!added.ok());
+    // The message names what failed: the folder that could not be listed, or the new file.
+    const QString expected = fileInTheWay
+        ? QStringLiteral("Could not read %1: Not a directory")
+              .arg(QDir::toNativeSeparators(m_folder))
+        : QStringLiteral("Could not save %1: No such file or directory")
+              .arg(QDir::toNativeSeparators(pool.pathOf(1)));
+    QCOMPARE(added.error().message(), expected);
+    QCOMPARE(snapshot(m_dir->path()), before);
+}
+
+void TestQuestionPool::addOnAFullDisk()
+{
+#ifdef Q_OS_LINUX
+    writePool(m_folder, {1, 2});
+    const QMap<QString, QByteArray> before = snapshot(m_folder);
+    const QuestionPool pool(m_folder);
+
+    const Result<int> added = [&] {
+        const SimulatedFullDisk fullDisk(20);
+        return pool.add(record(3));
+    }();
+    QVERIFY(!added.ok());
+    QCOMPARE(added.error().message(),
+        QStringLiteral("Could not save %1: File too large")
+            .arg(QDir::toNativeSeparators(pool.pathOf(3))));
+    // Neither the question nor the hidden file it was written to first.
+    QCOMPARE(snapshot(m_folder), before);
+#else
+    QSKIP("The file size limit that stands in for a full disk is Linux only");
+#endif
+}
+
+void TestQuestionPool::listingReportsAFolderItCannotRead()
+{
+    QVERIFY(QDir(m_folder).removeRecursively());
+    const QuestionPool pool(m_folder);
+    // A pool folder not made yet holds no questions; a file in its place cannot be listed.
+    QCOMPARE(sizeOf(pool), 0);
+    writeFile(m_folder, "a file, not a folder");
+    const Result<int> size = pool.size();
+    QVERIFY(!size.ok());
+    QCOMPARE(size.error().message(),
+        QStringLiteral("Could not read %1: Not a directory")
+            .arg(QDir::toNativeSeparators(m_folder)));
+}
+
+void TestQuestionPool::drawPicksTheKthPoolFile_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("expected");
+
+    // Pool files 1, 2 and 4 (N = 3), among strays: k = floor(3 r) + 1.
+    QTest::newRow("r = 0") << 0.0 << 1;
+    QTest::newRow("just below 1/3") << 0.333 << 1;
+    QTest::newRow("1/3") << 0.34 << 2;
+    QTest::newRow("2/3") << 0.67 << 4;
+    // In single precision this r is 1: k would be N + 1.
+    QTest::newRow("closest to 1") << std::nextafter(1.0, 0.0) << 4;
+    QTest::newRow("0.99999999") << 0.99999999 << 4;
+}
+
+void TestQuestionPool::drawPicksTheKthPoolFile()
+{
+    QFETCH(double, r);
+    QFETCH(int, expected);
+    writePoolWithStrays();
+
+    const Result<QuestionPool::DrawnQuestion> drawn
+        = QuestionPool(m_folder).draw([r] { return r; });
+    QVERIFY2(drawn.ok(), qPrintable(drawn.ok() ? QString() : drawn.error().message()));
+    QCOMPARE(drawn.value().number, expected);
+    QCOMPARE(drawn.value().record, record(expected));
+}
+
+void TestQuestionPool::everyNumberCanBeDrawn()
+{
+    const QList<int> numbers {1, 2, 3, 5, 8, 13, 21};
+    writePool(m_folder, numbers);
+    const QuestionPool pool(m_folder);
+
+    std::set<int> drawn;
+    for (int i = 0; i < 1000; ++i) {
+        const double r = i / 1000.0;
+        const Result<QuestionPool::DrawnQuestion> question = pool.draw([r] { return r; });
+        QVERIFY(question.ok());
+        QVERIFY2(numbers.contains(question.value().number), qPrintable(QString::number(r)));
+        drawn.insert(question.value().number);
+    }
+    QCOMPARE(drawn, std::set<int>(numbers.begin(), numbers.end()));
+}
+
+void TestQuestionPool::drawPassesOverFilesItCannotRead_data()
+{
+    QTest::addColumn<bool>("becomesFolder");
+    QTest::newRow("file vanished") << false;
+    QTest::newRow("file cannot be opened") << true;
+}
+
+void TestQuestionPool::drawPassesOverFilesItCannotRead()
+{
+    QFETCH(bool, becomesFolder);
+    writePool(m_folder, {1, 2, 3});
+    const QuestionPool pool(m_folder);
+
+    // Between the listing and the reading, file 2 goes away (or is replaced by a folder).
+    int calls = 0;
+    const auto random = [&] {
+        if (calls++ == 0) {
+            QFile::remove(pool.pathOf(2));
+            if (becomesFolder)
+                QDir().mkdir(pool.pathOf(2));
+        }
+        return 0.5;
+    };
+    const Result<QuestionPool::DrawnQuestion> drawn = pool.draw(random);
+    QVERIFY(drawn.ok());
+    // The second draw picks among files 1 and 3: floor(2 x 0.5) + 1 = 2, so file 3.
+    QCOMPARE(calls, 2);
+    QCOMPARE(drawn.value().number, 3);
+    QCOMPARE(drawn.value().record, record(3));
+}
+
+void TestQuestionPool::drawFromAPoolWithoutQuestions_data()
+{
+    QTest::addColumn<QString>("pool");
+    QTest::newRow("empty folder") << QStringLiteral("empty");
+    QTest::newRow("missing folder") << QStringLiteral("missing");
+    QTest::newRow("only strays") << QStringLiteral("strays");
+    QTest::newRow("file in place of the folder") << QStringLiteral("file");
+    QTest::newRow("every file vanishes") << QStringLiteral("vanishing");
+}
+
+void TestQuestionPool::drawFromAPoolWithoutQuestions()
+{
+    QFETCH(QString, pool);
+    if (pool == QLatin1String("missing") || pool == QLatin1String("file"))
+        QVERIFY(QDir(m_folder).removeRecursively());
+    if (pool == QLatin1String("file"))
+        writeFile(m_folder, "a file, not a folder");
+    if (pool == QLatin1String("strays")) {
+        writePoolWithStrays();
+        for (const int number : {1, 2, 4})
+            QVERIFY(QFile::remove(QuestionPool(m_folder).pathOf(number)));
+    }
+    if (pool == QLatin1String("vanishing"))
+        writePool(m_folder, {1, 2});
+
+    int calls = 0;
+    const auto random = [&] {
+        ++calls;
+        QFile::remove(m_folder + QStringLiteral("/1"));
+        QFile::remove(m_folder + QStringLiteral("/2"));
+        return 0.0;
+    };
+    const Result<QuestionPool::DrawnQuestion> drawn = QuestionPool(m_folder).draw(random);
+    QVERIFY(!drawn.ok());
+    QCOMPARE(drawn.error().message(), QStringLiteral("There are no questions in the pool yet."));
+    QCOMPARE(calls, pool == QLatin1String("vanishing") ? 2 : 0);
+}
+
+void TestQuestionPool::shortFileGivesEmptyMissingFields()
+{
+    writeFile(m_folder + QStringLiteral("/1"), "line 1\r\nline 2\nanswer A");
+    const Result<QuestionPool::DrawnQuestion> drawn
+        = QuestionPool(m_folder).draw([] { return 0.0; });
+    QVERIFY(drawn.ok());
+    QuestionRecord expected;
+    expected.fields[0] = QStringLiteral("line 1");
+    expected.fields[1] = QStringLiteral("line 2");
+    expected.fields[2] = QStringLiteral("answer A");
+    QCOMPARE(drawn.value().record, expected);
+}
+
+void TestQuestionPool::limitOfTheFolder()
+{
+    // A full pool: 32767 files (empty ones will do), plus one beyond the numbers a pool uses.
+    for (int number = 1; number <= QuestionPool::MaxQuestions + 1; ++number) {
+        QFile file(m_folder + QLatin1Char('/') + QString::number(number));
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    }
+    const QuestionPool pool(m_folder);
+    QCOMPARE(sizeOf(pool), 32767);
+
+    // The names suffice here: an add never opens a file that exists.
+    const auto entries = [this] {
+        return QDir(m_folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
+    const Result<int> added = pool.add(record(1));
+    QVERIFY(!added.ok());
+    QCOMPARE(
+        added.error().message(), QStringLiteral("The question pool is full (32767 questions)."));
+    QCOMPARE(entries(), before);
+
+    const Result<QuestionPool::DrawnQuestion> last = pool.draw([] { return 0.99999; });
+    QVERIFY(last.ok());
+    QCOMPARE(last.value().number, 32767);
+
+    // With a hole, the hole is taken.
+    QVERIFY(QFile::remove(pool.pathOf(20000)));
+    const Result<int> refilled = pool.add(record(1));
+    QVERIFY(refilled.ok());
+    QCOMPARE(refilled.value(), 20000);
+}
+
+QTEST_GUILESS_MAIN(TestQuestionPool)
+#include "tst_questionpool.moc"

@@ -1,0 +1,387 @@
+// Question sets: appends that land whole or not at all, counting, and the question window.
+
+#include "questionfixtures.h"
+#include "questionsets.h"
+#include "simulatedfulldisk.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using QuestionFixtures::bytesOf;
+using QuestionFixtures::readFile;
+using QuestionFixtures::record;
+using QuestionFixtures::writeFile;
+
+class TestQuestionSets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void startThenAppendTwoQuestions();
+    void startEmptiesAnExistingSet();
+    void appendCreatesAMissingSet();
+    void appendEndsAnUnendedLastLine_data();
+    void appendEndsAnUnendedLastLine();
+    void appendSurvivesShortWrites();
+    void appendFailingPartWayLeavesTheSetAsItWas_data();
+    void appendFailingPartWayLeavesTheSetAsItWas();
+    void appendOnAFullDisk();
+    void appendRefusesBeforeWriting_data();
+    void appendRefusesBeforeWriting();
+    void appendToAMissingFolder();
+
+    void limitOfASet();
+    void longerSetReadsAsItsFirstFields();
+
+    void readWindow_data();
+    void readWindow();
+    void readingASetThatIsNotThere_data();
+    void readingASetThatIsNotThere();
+    void readingAFolderInsteadOfASet();
+
+private:
+    QString pathOf(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+};
+
+namespace {
+
+// `count` numbered lines "1" ... "count", each ended by CR LF.
+QByteArray numberedLines(int count)
+{
+    QByteArray bytes;
+    for (int line = 1; line <= count; ++line)
+        bytes += QByteArray::number(line) + "\r\n";
+    return bytes;
+}
+
+QStringList numberedFields(int from, int to)
+{
+    QStringList fields;
+    for (int field = from; field <= to; ++field)
+        fields.append(QString::number(field));
+    return fields;
+}
+
+// The set's field count, or -1 when it cannot be counted.
+int fieldsIn(const QuestionSets &sets, const QString &name)
+{
+    const Result<int> count = sets.countFields(name);
+    return count.ok() ? count.value() : -1;
+}
+
+// A writer that writes the first `limit` bytes of the record and then fails, as a disk that
+// fills up part-way through.
+QuestionSets::Writer failingAfter(qint64 limit)
+{
+    return [limit](QFile &file, const char *data, qint64 size) -> qint64 {
+        const qint64 at = file.pos();
+        const qint64 allowed = std::max<qint64>(0, limit - at);
+        if (allowed == 0)
+            return -1;
+        return file.write(data, std::min(size, allowed));
+    };
+}
+
+} // namespace
+
+void TestQuestionSets::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_folder = m_dir->filePath(QStringLiteral("sets"));
+    QVERIFY(QDir().mkpath(m_folder));
+}
+
+void TestQuestionSets::startThenAppendTwoQuestions()
+{
+    const QuestionSets sets(m_folder);
+    const QString name = QStringLiteral("history 1");
+    QVERIFY(!sets.exists(name));
+    QVERIFY(sets.start(name).ok());
+    QVERIFY(sets.exists(name));
+    QCOMPARE(fieldsIn(sets, name), 0);
+
+    QVERIFY(sets.append(name, record(1)).ok());
+    QVERIFY(sets.append(name, record(2, QStringLiteral("D"))).ok());
+    QCOMPARE(readFile(pathOf(name)), bytesOf(record(1)) + bytesOf(record(2, QStringLiteral("D"))));
+    QCOMPARE(fieldsIn(sets, name), 20);
+}
+
+void TestQuestionSets::startEmptiesAnExistingSet()
+{
+    writeFile(pathOf(QStringLiteral("old")), bytesOf(record(1)));
+    const QuestionSets sets(m_folder);
+    QVERIFY(sets.start(QStringLiteral("old")).ok());
+    QCOMPARE(QFileInfo(pathOf(QStringLiteral("old"))).size(), 0);
+    QCOMPARE(fieldsIn(sets, QStringLiteral("old")), 0);
+}
+
+void TestQuestionSets::appendCreatesAMissingSet()
+{
+    const QuestionSets sets(m_folder);
+    QVERIFY(sets.append(QStringLiteral("new"), record(7)).ok());
+    QCOMPARE(readFile(pathOf(QStringLiteral("new"))), bytesOf(record(7)));
+}
+
+void TestQuestionSets::appendEndsAnUnendedLastLine_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("ended");
+
+    QTest::newRow("empty set") << QByteArray() << QByteArray();
+    QTest::newRow("ended by CR LF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("ended by lone LF") << QByteArray("a\nb\n") << QByteArray("a\nb\n");
+    QTest::newRow("ended by lone CR") << QByteArray("a\rb\r") << QByteArray("a\rb\r");
+    QTest::newRow("not ended") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("one unended line") << QByteArray("only") << QByteArray("only\r\n");
+}
+
+void TestQuestionSets::appendEndsAnUnendedLastLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, ended);
+    writeFile(pathOf(QStringLiteral("set")), before);
+    const QuestionSets sets(m_folder);
+    const int fieldsBefore = fieldsIn(sets, QStringLiteral("set"));
+
+    QVERIFY(sets.append(QStringLiteral("set"), record(1)).ok());
+    QCOMPARE(readFile(pathOf(QStringLiteral("set"))), ended + bytesOf(record(1)));
+    // The new question starts right behind the old lines, none lost and none added.
+    QCOMPARE(fieldsIn(sets, QStringLiteral("set")), fieldsBefore + 10);
+}
+
+void TestQuestionSets::appendSurvivesShortWrites()
+{
+    // A system may take fewer bytes than offered without failing; the rest must follow.
+    const auto fewBytesAtATime = [](QFile &file, const char *data, qint64 size) {
+        return file.write(data, std::min<qint64>(size, 3));
+    };
+    writeFile(pathOf(QStringLiteral("set")), "unended");
+    const QuestionSets sets(m_folder, fewBytesAtATime);
+    QVERIFY(sets.append(QStringLiteral("set"), record(1)).ok());
+    QCOMPARE(readFile(pathOf(QStringLiteral("set"))), "unended\r\n" + bytesOf(record(1)));
+}
+
+void TestQuestionSets::appendFailingPartWayLeavesTheSetAsItWas_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("before");
+
+    QTest::newRow("missing set") << false << QByteArray();
+    QTest::newRow("empty set") << true << QByteArray();
+    QTest::newRow("set of one question") << true << bytesOf(record(1));
+    QTest::newRow("unended last line") << true << QByteArray("a\r\nb");
+}
+
+void TestQuestionSets::appendFailingPartWayLeavesTheSetAsItWas()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+    const QString name = QStringLiteral("set");
+    const QString path = pathOf(name);
+    const QByteArray added = bytesOf(record(2));
+    const qint64 appendSize = added.size() + (before.endsWith('\n') || before.isEmpty() ? 0 : 2);
+
+    // The write fails after every possible number of bytes of the append.
+    for (qint64 written = 0; written < appendSize; ++written) {
+        if (exists)
+            writeFile(path, before);
+        const QuestionSets sets(m_folder, failingAfter(before.size() + written));
+        const Status appended = sets.append(name, record(2));
+        const QString at = QStringLiteral("failing after %1 bytes").arg(written);
+        QVERIFY2(!appended.ok(), qPrintable(at));
+        QCOMPARE(appended.error().message(),
+            QStringLiteral("Could not save %1: Only part of the question could be written")
+                .arg(QDir::toNativeSeparators(path)));
+        QVERIFY2(QFileInfo::exists(path) == exists, qPrintable(at));
+        if (exists)
+            QVERIFY2(readFile(path) == before, qPrintable(at));
+    }
+    // The same writer that lets every byte through appends the whole question.
+    if (exists)
+        writeFile(path, before);
+    const QuestionSets sets(m_folder, failingAfter(before.size() + appendSize));
+    QVERIFY(sets.append(name, record(2)).ok());
+    QCOMPARE(QFileInfo(path).size(), before.size() + appendSize);
+}
+
+void TestQuestionSets::appendOnAFullDisk()
+{
+#ifdef Q_OS_LINUX
+    const QString path = pathOf(QStringLiteral("set"));
+    const QByteArray before = bytesOf(record(1));
+    writeFile(path, before);
+
+    const Status appended = [&] {
+        const SimulatedFullDisk fullDisk(rlim_t(before.size() + 25));
+        return QuestionSets(m_folder).append(QStringLiteral("set"), record(2));
+    }();
+    QVERIFY(!appended.ok());
+    QCOMPARE(appended.error().message(),
+        QStringLiteral("Could not save %1: File too large").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(readFile(path), before);
+#else
+    QSKIP("The file size limit that stands in for a full disk is Linux only");
+#endif
+}
+
+void TestQuestionSets::appendRefusesBeforeWriting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("answerA");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unencodable answer")
+        << QStringLiteral("set") << QStringView(u"\u0394x").toString()
+        << QStringView(u"Cannot save \"\u0394\" in answer A.").toString();
+    QTest::newRow("name leaving the folder")
+        << QStringLiteral("../escaped") << QStringLiteral("fine")
+        << QStringLiteral("Please Enter a valid File Name");
+}
+
+void TestQuestionSets::appendRefusesBeforeWriting()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, answerA);
+    QFETCH(QString, message);
+
+    QuestionRecord question = record(1);
+    question.fields[5] = answerA;
+    const Status appended = QuestionSets(m_folder).append(name, question);
+    QVERIFY(!appended.ok());
+    QCOMPARE(appended.error().message(), message);
+    // Nothing made, neither the set nor anything beside the sets folder.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {QStringLiteral("sets")});
+    QVERIFY(QDir(m_folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void TestQuestionSets::appendToAMissingFolder()
+{
+    QVERIFY(QDir(m_folder).removeRecursively());
+    const QuestionSets sets(m_folder);
+    const QString path = QDir::toNativeSeparators(pathOf(QStringLiteral("set")));
+    const QString expected
+        = QStringLiteral("Could not save %1: No such file or directory").arg(path);
+
+    const Status appended = sets.append(QStringLiteral("set"), record(1));
+    QVERIFY(!appended.ok());
+    QCOMPARE(appended.error().message(), expected);
+    const Status started = sets.start(QStringLiteral("set"));
+    QVERIFY(!started.ok());
+    QCOMPARE(started.error().kind(), QuestionFileError::Kind::CannotWrite);
+    QCOMPARE(started.error().path(), path);
+    QVERIFY(!started.error().reason().isEmpty());
+    QVERIFY(!QFileInfo::exists(m_folder));
+}
+
+void TestQuestionSets::limitOfASet()
+{
+    const QString name = QStringLiteral("big");
+    const QuestionSets sets(m_folder);
+    // 32757 fields leave room for one more question, exactly up to the limit.
+    writeFile(pathOf(name), numberedLines(32757));
+    QVERIFY(sets.append(name, record(1)).ok());
+    QCOMPARE(fieldsIn(sets, name), 32767);
+
+    const QByteArray full = readFile(pathOf(name));
+    const Status refused = sets.append(name, record(2));
+    QVERIFY(!refused.ok());
+    QCOMPARE(refused.error().message(), QStringLiteral("The set big is full (32767 lines)."));
+    QCOMPARE(readFile(pathOf(name)), full);
+
+    // One field fewer than a question's room is already too many.
+    writeFile(pathOf(name), numberedLines(32758));
+    QCOMPARE(sets.append(name, record(2)).ok(), false);
+    QCOMPARE(QFileInfo(pathOf(name)).size(), numberedLines(32758).size());
+}
+
+void TestQuestionSets::longerSetReadsAsItsFirstFields()
+{
+    // Made by hand, longer than any set the programs write.
+    writeFile(pathOf(QStringLiteral("long")), numberedLines(32790));
+    const QuestionSets sets(m_folder);
+    QCOMPARE(fieldsIn(sets, QStringLiteral("long")), 32767);
+
+    const Result<QStringList> window = sets.readWindow(QStringLiteral("long"), 32790, 32761);
+    QVERIFY(window.ok());
+    QCOMPARE(window.value(), numberedFields(32761, 32767));
+}
+
+void TestQuestionSets::readWindow_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("second question of 20 fields") << 20 << 20 << 11 << numberedFields(11, 20);
+    QTest::newRow("last question cut short") << 25 << 25 << 21 << numberedFields(21, 25);
+    QTest::newRow("first question") << 30 << 30 << 1 << numberedFields(1, 10);
+    QTest::newRow("count stops the window") << 30 << 15 << 11 << numberedFields(11, 15);
+    QTest::newRow("count 0 reads nothing") << 30 << 0 << 1 << QStringList();
+    QTest::newRow("negative count reads nothing") << 30 << -5 << 1 << QStringList();
+    QTest::newRow("file shorter than counted") << 13 << 20 << 11 << numberedFields(11, 13);
+    QTest::newRow("start behind the file") << 10 << 30 << 21 << QStringList();
+}
+
+void TestQuestionSets::readWindow()
+{
+    QFETCH(int, lines);
+    QFETCH(int, count);
+    QFETCH(int, start);
+    QFETCH(QStringList, expected);
+    writeFile(pathOf(QStringLiteral("set")), numberedLines(lines));
+
+    const Result<QStringList> window
+        = QuestionSets(m_folder).readWindow(QStringLiteral("set"), count, start);
+    QVERIFY(window.ok());
+    QCOMPARE(window.value(), expected);
+}
+
+void TestQuestionSets::readingASetThatIsNotThere_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("set vanished") << true;
+    QTest::newRow("sets folder vanished") << false;
+}
+
+void TestQuestionSets::readingASetThatIsNotThere()
+{
+    QFETCH(bool, folderExists);
+    if (!folderExists)
+        QVERIFY(QDir(m_folder).removeRecursively());
+    const QuestionSets sets(m_folder);
+    const QString expected = QStringLiteral("The set gone is no longer in the sets folder.");
+
+    const Result<int> count = sets.countFields(QStringLiteral("gone"));
+    QVERIFY(!count.ok());
+    QCOMPARE(count.error().message(), expected);
+    const Result<QStringList> window = sets.readWindow(QStringLiteral("gone"), 20, 11);
+    QVERIFY(!window.ok());
+    QCOMPARE(window.error().message(), expected);
+    QVERIFY(!sets.exists(QStringLiteral("gone")));
+}
+
+void TestQuestionSets::readingAFolderInsteadOfASet()
+{
+    QVERIFY(QDir(m_folder).mkdir(QStringLiteral("folder")));
+    const QuestionSets sets(m_folder);
+    const Result<int> count = sets.countFields(QStringLiteral("folder"));
+    QVERIFY(!count.ok());
+    QCOMPARE(count.error().kind(), QuestionFileError::Kind::CannotRead);
+    QCOMPARE(count.error().path(), QDir::toNativeSeparators(pathOf(QStringLiteral("folder"))));
+    QVERIFY(!count.error().reason().isEmpty());
+    QVERIFY(!sets.exists(QStringLiteral("folder")));
+    QVERIFY(!sets.append(QStringLiteral("folder"), record(1)).ok());
+}
+
+QTEST_GUILESS_MAIN(TestQuestionSets)
+#include "tst_questionsets.moc"

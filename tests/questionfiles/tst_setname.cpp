@@ -1,0 +1,85 @@
+// Which names an author may give a new set.
+
+#include "setname.h"
+
+#include <QTest>
+
+class TestSetName : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedNames_data();
+    void typedNames();
+    void namesThatStayInTheFolder_data();
+    void namesThatStayInTheFolder();
+};
+
+void TestSetName::typedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("acceptable");
+
+    QTest::newRow("parent folder path") << QStringLiteral("../x") << false;
+    QTest::newRow("slash") << QStringLiteral("a/b") << false;
+    QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
+    QTest::newRow("dot dot") << QStringLiteral("..") << false;
+    QTest::newRow("dot") << QStringLiteral(".") << false;
+    QTest::newRow("device name") << QStringLiteral("CON") << false;
+    QTest::newRow("device name, lower case, extension") << QStringLiteral("nul.txt") << false;
+    QTest::newRow("numbered device") << QStringLiteral("Lpt9.set.old") << false;
+    QTest::newRow("colon") << QStringLiteral("x:y") << false;
+    QTest::newRow("trailing dot") << QStringLiteral("name.") << false;
+    QTest::newRow("trailing space") << QStringLiteral("name ") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("300 bytes") << QString(300, QLatin1Char('a')) << false;
+    QTest::newRow("256 bytes in two-byte letters") << QString(128, QChar(0x00E9)) << false;
+    QTest::newRow("leading dot") << QStringLiteral(".hidden") << false;
+    for (const char c : {'*', '?', '"', '<', '>', '|'})
+        QTest::addRow("reserved %c", c) << QStringLiteral("a%1b").arg(QLatin1Char(c)) << false;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << false;
+    QTest::newRow("delete") << QStringLiteral("a\x7F") << false;
+    QTest::newRow("C1 control") << QStringLiteral("a") + QChar(0x0085) << false;
+
+    QTest::newRow("plain") << QStringLiteral("history") << true;
+    QTest::newRow("spaces") << QStringLiteral("World history 2") << true;
+    QTest::newRow("accents") << QStringView(u"G\u00E9ographie \u00E0 l'\u00E9cole").toString()
+                             << true;
+    QTest::newRow("dots in the middle") << QStringLiteral("v1.2.final") << true;
+    QTest::newRow("device name inside a word") << QStringLiteral("CONCERT") << true;
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('a')) << true;
+    QTest::newRow("leading space") << QStringLiteral(" spaced") << true;
+}
+
+void TestSetName::typedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, acceptable);
+    QCOMPARE(SetName::isAcceptable(name), acceptable);
+}
+
+void TestSetName::namesThatStayInTheFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stays");
+
+    // Names of files already in the folder are used as they are, even ones nobody could type.
+    QTest::newRow("device name") << QStringLiteral("con") << true;
+    QTest::newRow("trailing dot") << QStringLiteral("name.") << true;
+    QTest::newRow("hidden") << QStringLiteral(".hidden") << true;
+    QTest::newRow("slash") << QStringLiteral("a/b") << false;
+    QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
+    QTest::newRow("parent") << QStringLiteral("..") << false;
+    QTest::newRow("self") << QStringLiteral(".") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestSetName::namesThatStayInTheFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stays);
+    QCOMPARE(SetName::staysInFolder(name), stays);
+}
+
+QTEST_GUILESS_MAIN(TestSetName)
+#include "tst_setname.moc"
