@@ -48,6 +48,11 @@ QWidget *createLabel(const ControlSpec &spec, const QString &caption, QWidget *p
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(caption);
+    // A caption too long for its label goes on at word boundaries where the label is tall
+    // enough for a second line; a one-line label keeps its line whole rather than show half
+    // of two.
+    const QFontMetrics metrics(fontOf(spec.look));
+    label->setWordWrap(Twips::toPixels(spec.height) >= 2 * metrics.lineSpacing());
     const Qt::Alignment horizontal = spec.look.centred ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignVCenter);
     if (spec.look.border == Border::Single) {

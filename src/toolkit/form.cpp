@@ -1,24 +1,36 @@
 #include "form.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
-#include <QLabel>
-#include <QScreen>
-
 #include "controlfactory.h"
+#include "messagesink.h"
 #include "twips.h"
 #include "vbcolor.h"
 
-Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent)
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls,
+    const FormSeams &seams, QWidget *parent)
     : QWidget(parent)
+    , m_programEnd(seams.programEnd)
 {
+    if (seams.messages) {
+        m_messages = seams.messages;
+    } else {
+        const char *title = window.programName ? window.programName : window.caption;
+        m_messageBoxes = std::make_unique<MessageBoxSink>(QString::fromUtf8(title), this);
+        m_messages = m_messageBoxes.get();
+    }
     setWindowTitle(QString::fromUtf8(window.caption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/torvale-pi.png")));
     resize(Twips::toPixels(window.width), Twips::toPixels(window.height));
     if (window.background) {
         QPalette background = palette();
-        background.setColor(QPalette::Window, VbColor::parse(QString::fromLatin1(window.background)));
+        background.setColor(
+            QPalette::Window, VbColor::parse(QString::fromLatin1(window.background)));
         setPalette(background);
         setAutoFillBackground(true);
     }
@@ -34,16 +46,28 @@ Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWid
     updateCoveredControls();
 }
 
+// Qt leaves a control that takes no focus out of the tab order it is given, and a covered
+// control takes none for now; it is linked with its own focus policy, which it gets back when
+// it is uncovered.
+Form::~Form() = default;
+
 void Form::setTabOrder(std::initializer_list<const char *> names)
 {
+    std::vector<QWidget *> covered;
     m_tabOrder.clear();
     for (const char *name : names) {
         QWidget *widget = control(name);
         Q_ASSERT_X(widget, "Form::setTabOrder", name);
+        if (isCovered(widget)) {
+            widget->setFocusPolicy(m_coveredFocusPolicies.value(widget));
+            covered.push_back(widget);
+        }
         if (!m_tabOrder.empty())
             QWidget::setTabOrder(m_tabOrder.back(), widget);
         m_tabOrder.push_back(widget);
     }
+    for (QWidget *widget : covered)
+        widget->setFocusPolicy(Qt::NoFocus);
 }
 
 bool Form::isCovered(const QWidget *control) const
@@ -57,6 +81,17 @@ bool Form::pressIfReachable(QAbstractButton *button)
         return false;
     button->click();
     return true;
+}
+
+bool Form::pressLetterButton(
+    const QKeyEvent *event, std::initializer_list<QAbstractButton *> buttons)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int index = event->key() - Qt::Key_A;
+    if (index < 0 || index >= int(buttons.size()))
+        return false;
+    return pressIfReachable(std::data(buttons)[index]);
 }
 
 void Form::end()

@@ -1,15 +1,27 @@
 #pragma once
 
+#include "controlspec.h"
+
 #include <QHash>
 #include <QWidget>
-
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
-#include "controlspec.h"
-
+class MessageSink;
 class QAbstractButton;
+class QKeyEvent;
+
+// What a test must control in any window, handed to it when it is made. Each empty member means
+// the real thing.
+struct FormSeams
+{
+    // Where messages go; none: modal message boxes titled with the program's name.
+    MessageSink *messages = nullptr;
+    // Ends the program; none: closes the window and quits.
+    std::function<void()> programEnd;
+};
 
 // The one window of a program: a fixed client area whose controls are placed from a layout
 // table, in stacking order, and keep their places when the window is resized.
@@ -24,13 +36,15 @@ public:
         int width; // client area, twips
         int height;
         const char *background = nullptr; // none: the default colour
+        const char *programName = nullptr; // the title of message boxes; none: the caption
     };
 
-    Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent = nullptr);
+    Form(const WindowSpec &window, std::span<const ControlSpec> controls,
+        const FormSeams &seams = {}, QWidget *parent = nullptr);
+    ~Form() override;
 
     // The control of that name from the layout table.
-    template<typename T = QWidget>
-    T *control(const char *name) const
+    template<typename T = QWidget> T *control(const char *name) const
     {
         return qobject_cast<T *>(m_controls.value(QLatin1String(name)));
     }
@@ -44,6 +58,14 @@ public:
 
     // Presses the button as a click of the user would: only when it is shown and not covered.
     bool pressIfReachable(QAbstractButton *button);
+
+    // The keys A, B, C ... in either case, without Ctrl, Alt or Meta, press the buttons given in
+    // that order, as pressIfReachable does. True when a button was pressed.
+    bool pressLetterButton(
+        const QKeyEvent *event, std::initializer_list<QAbstractButton *> buttons);
+
+    // Where the window's messages and questions go.
+    MessageSink &messages() const { return *m_messages; }
 
     // Ends the program: closes the window and quits, or does what setProgramEnd asked for.
     // Callers return straight after it.
@@ -63,6 +85,8 @@ private:
     std::vector<QWidget *> m_stack; // first on top
     std::vector<QWidget *> m_tabOrder;
     QHash<const QWidget *, Qt::FocusPolicy> m_coveredFocusPolicies;
+    std::unique_ptr<MessageSink> m_messageBoxes; // when no sink was handed in
+    MessageSink *m_messages = nullptr;
     std::function<void()> m_programEnd;
     bool m_ended = false;
     bool m_shownBefore = false;

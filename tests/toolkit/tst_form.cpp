@@ -1,0 +1,233 @@
+#include "form.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Two buttons at the very same place, as the screens of a window stack them: only the top one
+// can be reached. "Letter" buttons A to D answer the letter keys.
+constexpr ControlSpec Controls[] = {
+    {"Top", ControlKind::Button, "Top", 1500, 1500, 495, 495},
+    {"First", ControlKind::Button, "First", 120, 120, 1215, 495},
+    {"Under", ControlKind::Button, "Under", 1500, 1500, 495, 495},
+    {"Last", ControlKind::Button, "Last", 120, 720, 1215, 495},
+    {"Hidden", ControlKind::Button, "Hidden", 120, 1320, 1215, 495, {.hidden = true}},
+    {"A", ControlKind::Button, "A", 3000, 120, 495, 495},
+    {"B", ControlKind::Button, "B", 3000, 720, 495, 495},
+    {"C", ControlKind::Button, "C", 3000, 1320, 495, 495, {.hidden = true}},
+    {"D", ControlKind::Button, "D", 3000, 1920, 495, 495},
+    {"Back", ControlKind::Label, "", 0, 0, 4500, 3000, {.background = "&H00FFFF80&"}},
+};
+
+constexpr Form::WindowSpec Window {"Form test", 4500, 3000};
+
+struct ShownForm
+{
+    ShownForm()
+        : form(Window, Controls)
+    {
+        form.setTabOrder({"Hidden", "First", "Under", "Last"});
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
+
+    QPushButton *button(const char *name) const { return form.control<QPushButton>(name); }
+
+    // Clicks the middle of the control through the window, as the user's mouse would: the
+    // click lands on whatever lies on top there.
+    void clickOn(const QWidget *control)
+    {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, control->geometry().center());
+    }
+
+    Form form;
+};
+
+} // namespace
+
+class TestForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensAtItsSizeCentredOnTheFirstFocusableControl();
+    void controlsKeepTheirPlacesWhenResized();
+    void coveredControlTakesNoFocusAndNoClick();
+    void uncoveredControlIsReachableAgain();
+    void enterAndSpacePressTheFocusedButton_data();
+    void enterAndSpacePressTheFocusedButton();
+    void letterKeysPressTheirButtons_data();
+    void letterKeysPressTheirButtons();
+    void endRunsTheProgramEnd();
+};
+
+void TestForm::opensAtItsSizeCentredOnTheFirstFocusableControl()
+{
+    ShownForm shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.form));
+
+    QCOMPARE(shown.form.size(), Twips::toPixels(QSize(4500, 3000)));
+    QCOMPARE(shown.form.windowTitle(), QStringLiteral("Form test"));
+    QVERIFY(!shown.form.windowIcon().isNull());
+    const QPoint offCentre
+        = shown.form.frameGeometry().center() - shown.form.screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, "the window opens off centre");
+    // "Hidden" comes first in the tab order but cannot take the focus.
+    QTRY_COMPARE(QApplication::focusWidget(), shown.button("First"));
+}
+
+void TestForm::controlsKeepTheirPlacesWhenResized()
+{
+    ShownForm shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
+    const QRect before = shown.button("Last")->geometry();
+
+    shown.form.resize(shown.form.size() * 2);
+    QTRY_COMPARE(shown.form.size(), Twips::toPixels(QSize(4500, 3000)) * 2);
+    QCOMPARE(shown.button("Last")->geometry(), before);
+    shown.form.resize(shown.form.size() / 4);
+    QTRY_COMPARE(shown.form.size(), Twips::toPixels(QSize(4500, 3000)) / 2);
+    QCOMPARE(shown.button("Last")->geometry(), before);
+}
+
+void TestForm::coveredControlTakesNoFocusAndNoClick()
+{
+    ShownForm shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.form));
+    QPushButton *under = shown.button("Under");
+    QSignalSpy underClicks(under, &QPushButton::clicked);
+    QSignalSpy topClicks(shown.button("Top"), &QPushButton::clicked);
+
+    QVERIFY(shown.form.isCovered(under));
+    QVERIFY(!shown.form.isCovered(shown.button("Top")));
+
+    // Tab goes from "First" straight to "Last", and back.
+    QTRY_COMPARE(QApplication::focusWidget(), shown.button("First"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), shown.button("Last"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), shown.button("First"));
+
+    QCOMPARE(under->focusPolicy(), Qt::NoFocus);
+
+    QVERIFY(!shown.form.pressIfReachable(under));
+    shown.clickOn(under);
+    QCOMPARE(underClicks.size(), 0);
+    QCOMPARE(topClicks.size(), 1);
+}
+
+void TestForm::uncoveredControlIsReachableAgain()
+{
+    ShownForm shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.form));
+    QPushButton *under = shown.button("Under");
+    QSignalSpy underClicks(under, &QPushButton::clicked);
+
+    shown.button("Top")->hide();
+    QVERIFY(!shown.form.isCovered(under));
+    QCOMPARE(under->focusPolicy(), Qt::StrongFocus);
+    QTRY_COMPARE(QApplication::focusWidget(), shown.button("First"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), under);
+    shown.clickOn(under);
+    QVERIFY(shown.form.pressIfReachable(under));
+    QCOMPARE(underClicks.size(), 2);
+
+    shown.button("Top")->show();
+    QVERIFY(shown.form.isCovered(under));
+    QVERIFY(!shown.form.pressIfReachable(under));
+    QCOMPARE(underClicks.size(), 2);
+}
+
+void TestForm::enterAndSpacePressTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on the keypad")
+        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+}
+
+void TestForm::enterAndSpacePressTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    ShownForm shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.form));
+    QTRY_COMPARE(QApplication::focusWidget(), shown.button("First"));
+    QSignalSpy firstClicks(shown.button("First"), &QPushButton::clicked);
+    QSignalSpy lastClicks(shown.button("Last"), &QPushButton::clicked);
+
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+
+    QCOMPARE(firstClicks.size(), 1);
+    QCOMPARE(lastClicks.size(), 0);
+}
+
+void TestForm::letterKeysPressTheirButtons_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("pressed"); // empty: none
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("a") << Qt::Key_A << none << "A";
+    QTest::newRow("Shift+B") << Qt::Key_B << Qt::KeyboardModifiers(Qt::ShiftModifier) << "B";
+    QTest::newRow("d") << Qt::Key_D << none << "D";
+    QTest::newRow("c, its button hidden") << Qt::Key_C << none << "";
+    QTest::newRow("e, no fifth button") << Qt::Key_E << none << "";
+    QTest::newRow("Ctrl+A") << Qt::Key_A << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+    QTest::newRow("Alt+B") << Qt::Key_B << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("digit 1") << Qt::Key_1 << none << "";
+}
+
+void TestForm::letterKeysPressTheirButtons()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, pressed);
+
+    Form form(Window, Controls);
+    QStringList clicked;
+    QList<QAbstractButton *> letters;
+    for (const char *name : {"A", "B", "C", "D"}) {
+        auto *button = form.control<QPushButton>(name);
+        connect(button, &QPushButton::clicked, button,
+            [&clicked, button] { clicked << button->text(); });
+        letters << button;
+    }
+    const QString text = QKeySequence(key).toString();
+    const QKeyEvent event(
+        QEvent::KeyPress, key, modifiers, modifiers & Qt::ShiftModifier ? text : text.toLower());
+
+    const bool wasPressed
+        = form.pressLetterButton(&event, {letters[0], letters[1], letters[2], letters[3]});
+
+    QCOMPARE(wasPressed, !pressed.isEmpty());
+    QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList {pressed});
+}
+
+void TestForm::endRunsTheProgramEnd()
+{
+    Form form(Window, Controls);
+    int ends = 0;
+    form.setProgramEnd([&ends] { ++ends; });
+    QVERIFY(!form.hasEnded());
+
+    form.end();
+
+    QCOMPARE(ends, 1);
+    QVERIFY(form.hasEnded());
+}
+
+QTEST_MAIN(TestForm)
+#include "tst_form.moc"

@@ -1,0 +1,114 @@
+#include "controlfactory.h"
+#include "twips.h"
+#include "wrappingcheckbox.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+const char Caption[] = "Check if you would like to add to random";
+
+// The check box of the set editor, in its narrow tall box.
+constexpr ControlSpec CheckBoxRow {"Check1", ControlKind::CheckBox, Caption, 0, 0, 1215, 735};
+
+// The rows of the picture that hold dark (text) pixels right of the middle, where the caption
+// lies and the indicator does not.
+std::pair<int, int> darkRowsOfCaption(const QImage &picture)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = picture.width() / 2; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 100) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+class TestWrappingCheckBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void captionWrapsInsideTheBox();
+    void clickAnywhereOnItToggles_data();
+    void clickAnywhereOnItToggles();
+    void accessibleNameIsTheCaption();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    WrappingCheckBox *m_box = nullptr;
+};
+
+void TestWrappingCheckBox::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(200, 100);
+    m_box = qobject_cast<WrappingCheckBox *>(ControlFactory::create(CheckBoxRow, m_window.get()));
+    QVERIFY(m_box);
+    QCOMPARE(m_box->size(), Twips::toPixels(QSize(1215, 735)));
+}
+
+void TestWrappingCheckBox::captionWrapsInsideTheBox()
+{
+    const QFontMetrics metrics(m_box->font());
+    QVERIFY2(metrics.horizontalAdvance(QLatin1String(Caption)) > 2 * m_box->width(),
+        "the caption is too short to show wrapping");
+
+    QCOMPARE(m_box->sizeHint().width(), m_box->width());
+    QVERIFY(m_box->sizeHint().height() >= 3 * metrics.lineSpacing());
+
+    // Drawn on several lines, not on one line cut off at the right edge.
+    const auto [first, last] = darkRowsOfCaption(m_box->grab().toImage());
+    QVERIFY2(first >= 0, "no caption drawn");
+    QVERIFY2(last - first > 2 * metrics.lineSpacing(),
+        qPrintable(QStringLiteral("caption drawn in rows %1 to %2 only").arg(first).arg(last)));
+}
+
+void TestWrappingCheckBox::clickAnywhereOnItToggles_data()
+{
+    QTest::addColumn<QPointF>("where"); // as a fraction of the box's width and height
+
+    QTest::newRow("indicator") << QPointF(0.08, 0.5);
+    QTest::newRow("caption, right end") << QPointF(0.95, 0.5);
+    QTest::newRow("caption, top line") << QPointF(0.6, 0.05);
+    QTest::newRow("caption, bottom line") << QPointF(0.6, 0.95);
+}
+
+void TestWrappingCheckBox::clickAnywhereOnItToggles()
+{
+    QFETCH(QPointF, where);
+    const QPoint point(int(where.x() * m_box->width()), int(where.y() * m_box->height()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    QTest::mouseClick(m_box, Qt::LeftButton, {}, point);
+    QVERIFY(m_box->isChecked());
+    QTest::mouseClick(m_box, Qt::LeftButton, {}, point);
+    QVERIFY(!m_box->isChecked());
+}
+
+void TestWrappingCheckBox::accessibleNameIsTheCaption()
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(m_box);
+    QVERIFY(interface);
+    QCOMPARE(interface->role(), QAccessible::CheckBox);
+    QCOMPARE(interface->text(QAccessible::Name), QLatin1String(Caption));
+
+    QVERIFY(!interface->state().checked);
+    m_box->setChecked(true);
+    QVERIFY(interface->state().checked);
+}
+
+QTEST_MAIN(TestWrappingCheckBox)
+#include "tst_wrappingcheckbox.moc"
