@@ -127,22 +127,31 @@ Result<int> QuestionSets::countFields(const QString &name) const
 
 Result<QStringList> QuestionSets::readWindow(const QString &name, int count, int start) const
 {
-    QStringList window;
-    count = std::min(count, MaxFields);
-    if (count <= 0)
-        return window;
+    const int last = std::min({ count, MaxFields, start + QuestionRecord::FieldCount - 1 });
+    return readRange(name, std::max(start, 1), last);
+}
+
+Result<QStringList> QuestionSets::readFields(const QString &name) const
+{
+    return readRange(name, 1, MaxFields);
+}
+
+Result<QStringList> QuestionSets::readRange(const QString &name, int first, int last) const
+{
+    QStringList fields;
+    if (last < first)
+        return fields;
     if (!SetName::staysInFolder(name))
         return QuestionFileError::setMissing(name);
     QFile file(pathOf(name));
     if (const Status opened = openForReading(file, name); !opened)
         return opened.error();
     FieldReader reader(file);
-    const int last = std::min(count, start + QuestionRecord::FieldCount - 1);
-    // The fields before the window are passed over without being decoded.
-    const int skipped = reader.countFields(std::min(start - 1, last));
+    // The fields before the range are passed over without being decoded.
+    const int skipped = reader.countFields(first - 1);
     for (int field = skipped + 1; field <= last && !reader.atEnd(); ++field)
-        window.append(reader.readField());
+        fields.append(reader.readField());
     if (reader.hasError())
         return QuestionFileError::cannotRead(file.fileName(), reader.errorString());
-    return window;
+    return fields;
 }

@@ -43,7 +43,13 @@ public:
     // of up to ten fields for the caller's slots 0 to 9. Empty when count is 0 or less.
     Result<QStringList> readWindow(const QString &name, int count, int start) const;
 
+    // The whole set in one pass, at most MaxFields fields.
+    Result<QStringList> readFields(const QString &name) const;
+
 private:
+    // Fields first to last of the set; nothing is opened when last < first.
+    Result<QStringList> readRange(const QString &name, int first, int last) const;
+
     QString m_folder;
     Writer m_writer;
 };

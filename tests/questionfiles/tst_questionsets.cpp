@@ -313,6 +313,10 @@ void TestQuestionSets::longerSetReadsAsItsFirstFields()
     const Result<QStringList> window = sets.readWindow(QStringLiteral("long"), 32790, 32761);
     QVERIFY(window.ok());
     QCOMPARE(window.value(), numberedFields(32761, 32767));
+
+    const Result<QStringList> whole = sets.readFields(QStringLiteral("long"));
+    QVERIFY(whole.ok());
+    QCOMPARE(whole.value(), numberedFields(1, 32767));
 }
 
 void TestQuestionSets::readWindow_data()
@@ -344,6 +348,10 @@ void TestQuestionSets::readWindow()
         = QuestionSets(m_folder).readWindow(QStringLiteral("set"), count, start);
     QVERIFY(window.ok());
     QCOMPARE(window.value(), expected);
+
+    const Result<QStringList> whole = QuestionSets(m_folder).readFields(QStringLiteral("set"));
+    QVERIFY(whole.ok());
+    QCOMPARE(whole.value(), numberedFields(1, lines));
 }
 
 void TestQuestionSets::readingASetThatIsNotThere_data()
@@ -367,6 +375,9 @@ void TestQuestionSets::readingASetThatIsNotThere()
     const Result<QStringList> window = sets.readWindow(QStringLiteral("gone"), 20, 11);
     QVERIFY(!window.ok());
     QCOMPARE(window.error().message(), expected);
+    const Result<QStringList> whole = sets.readFields(QStringLiteral("gone"));
+    QVERIFY(!whole.ok());
+    QCOMPARE(whole.error().message(), expected);
     QVERIFY(!sets.exists(QStringLiteral("gone")));
 }
 
