@@ -12,20 +12,12 @@
 namespace Torvale {
 
 Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
-    : Form(WindowLayout, controlLayout(), parent)
+    : Form(WindowLayout, controlLayout(), seams, parent)
     , m_data(data)
     , m_pool(data.poolPath())
     , m_sets(data.setsPath(), seams.setWriter)
     , m_seams(std::move(seams))
 {
-    if (m_seams.messages) {
-        m_messages = m_seams.messages;
-    } else {
-        m_messageBoxes = std::make_unique<MessageBoxSink>(QStringLiteral("Torvale"), this);
-        m_messages = m_messageBoxes.get();
-    }
-    if (m_seams.programEnd)
-        setProgramEnd(m_seams.programEnd);
     if (!m_seams.random)
         m_seams.random = QuestionPool::clockSeededRandom;
     bindControls();
@@ -120,7 +112,7 @@ void Form1::connectControls()
 
 void Form1::message(const QString &text)
 {
-    m_messages->showMessage(text);
+    messages().showMessage(text);
 }
 
 void Form1::showError(const QuestionFileError &error)

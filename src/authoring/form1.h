@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QString>
-
-#include <array>
-#include <functional>
-#include <memory>
-
 #include "datafolder.h"
 #include "form.h"
 #include "questionpool.h"
 #include "questionsets.h"
 
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
 class FileListBox;
-class MessageSink;
 class PrinterPage;
 class QLabel;
 class QLineEdit;
@@ -21,19 +19,16 @@ class WrappingCheckBox;
 
 namespace Torvale {
 
-// What a test must control, handed to the window when it is made. Each empty member means the
-// real thing.
-struct Seams
+// What a test must control, handed to the window when it is made, besides the messages and the
+// program end. Each empty member means the real thing.
+struct Seams : FormSeams
 {
-    // Where messages go; none: modal message boxes titled "Torvale".
-    MessageSink *messages = nullptr;
     // The random number of each pool draw; none: reseeded from the clock at each draw.
     QuestionPool::RandomSource random;
-    // Ends the program; none: closes the window and quits.
-    std::function<void()> programEnd;
     // Writes the bytes of a set append; none: plain file writes.
     QuestionSets::Writer setWriter;
-    // Opens the printout on the system's default printer; none: the real one.
+    // The printer that printouts go to, its document not yet started; none: the system's
+    // default printer.
     std::function<std::unique_ptr<PrinterPage>()> printer;
     // Asks where to save the printout as a PDF when no printer is installed; gets the suggested
     // path and gives the chosen one, empty for Cancel. None: a file dialog.
@@ -47,8 +42,8 @@ class Form1 : public Form
     Q_OBJECT
 
 public:
-    explicit Form1(const DataFolder &data = DataFolder(), Seams seams = {},
-                   QWidget *parent = nullptr);
+    explicit Form1(
+        const DataFolder &data = DataFolder(), Seams seams = {}, QWidget *parent = nullptr);
     ~Form1() override;
 
     // Controls, named as in the layout table.
@@ -80,6 +75,8 @@ protected:
 private:
     // Window and screens (screens.cpp).
     void Form_Load(); // creates the data folder when missing, then shows the main menu
+    void writeSamples(); // on a first start: the sample set and the same questions in the pool
+    bool onPickerOrNamingScreen() const; // the screens that only "OK" or Esc leave
     void stopit(); // resets the counters and shows the main menu
     void Command2_Click(); // "Load New Set": the quiz picker
     void Command3_Click(); // "Create New Set": the set naming screen
@@ -106,13 +103,17 @@ private:
 
     // Set quiz (setquiz.cpp).
     void Command14_Click(); // "OK" of the quiz picker
-    void loadfile(); // shows the set quiz, counts the set and shows its first question
+    bool loadfile(); // counts the set and shows its first question; false if it cannot be read
     void questions(); // shows the set's question that starts at quizstart
     void Command6_Click(); // "A" of the set quiz and the set editors
     void Command7_Click(); // "B"
     void Command8_Click(); // "C"
     void Command9_Click(); // "D"
     void correct(); // "CORRECT", then the set's next question
+    void answerSet(const QString &letter); // the letter buttons of the set quiz and editors
+    // Tells why the set picked on File2 cannot be used; a set gone from the sets folder also
+    // makes File2 read the folder again, so that it is no longer offered.
+    void refusePickedSet(const QuestionFileError &error);
 
     // Set editor (seteditor.cpp).
     void Command13_Click(); // "OK" of the set naming screen
@@ -125,6 +126,12 @@ private:
     // Printout (printout.cpp).
     void Command25_Click(); // "OK" of the print picker
     void prnt(); // prints the set, five questions to a page, then back to the main menu
+    // Starts the printout on the printer, or when none is installed in a PDF file that the
+    // author picks (its path goes to *pdfPath). Null when nothing was started: the author
+    // cancelled or was told why.
+    std::unique_ptr<PrinterPage> startPrintout(QString *pdfPath);
+    // Tells the author that the printout could not start or end, naming where it was going.
+    void printoutFailed(const PrinterPage &page, const QString &pdfPath);
 
     // Shared by the screens.
     void bindControls();
@@ -147,8 +154,6 @@ private:
     QuestionPool m_pool;
     QuestionSets m_sets;
     Seams m_seams;
-    std::unique_ptr<MessageSink> m_messageBoxes; // when no sink was handed in
-    MessageSink *m_messages = nullptr;
 };
 
 } // namespace Torvale

@@ -1,19 +1,68 @@
+#include "fieldreader.h"
+#include "filelistbox.h"
+#include "form1.h"
+#include "layout.h"
+
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "filelistbox.h"
-#include "form1.h"
-#include "layout.h"
-#include "messagesink.h"
-#include "wrappingcheckbox.h"
+#include <vector>
 
 namespace Torvale {
 
+namespace {
+
+const QString SampleSetName = QStringLiteral("sample");
+
+// The sample questions built into the program, in the question file format.
+std::vector<QuestionRecord> sampleQuestions()
+{
+    QFile file(QStringLiteral(":/samples/sample"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    FieldReader reader(file);
+    std::vector<QuestionRecord> questions;
+    while (!reader.atEnd()) {
+        QuestionRecord question;
+        for (QString &field : question.fields)
+            field = reader.readField();
+        questions.push_back(question);
+    }
+    return questions;
+}
+
+} // namespace
+
+// Without the data folder the author could save nothing, so a first start makes it, with a few
+// questions to try the program on. A failure is told and the main menu opens all the same.
 void Form1::Form_Load()
 {
+    const Result<bool> created = m_data.create();
+    if (!created)
+        showError(created.error());
+    else if (created.value())
+        writeSamples();
     stopit();
+}
+
+// Only into a data root made a moment ago, so that nothing of the user's is ever touched.
+void Form1::writeSamples()
+{
+    const std::vector<QuestionRecord> questions = sampleQuestions();
+    for (const QuestionRecord &question : questions) {
+        if (const Status appended = m_sets.append(SampleSetName, question); !appended) {
+            showError(appended.error());
+            return;
+        }
+    }
+    for (const QuestionRecord &question : questions) {
+        if (const Result<int> added = m_pool.add(question); !added) {
+            showError(added.error());
+            return;
+        }
+    }
 }
 
 void Form1::stopit()
@@ -25,7 +74,8 @@ void Form1::stopit()
     printnumber = 1;
     nextpage = 50;
 
-    const QWidgetList mainMenu { Command1, Command2, Command3, Command4, Command5, Command24, Label1 };
+    const QWidgetList mainMenu {
+        Command1, Command2, Command3, Command4, Command5, Command24, Label1};
     for (const ControlSpec &spec : controlLayout()) {
         QWidget *widget = control(spec.name);
         widget->setVisible(mainMenu.contains(widget));
@@ -40,7 +90,7 @@ void Form1::Command2_Click()
     File2->refresh();
     File2->show();
     Command14->show();
-    for (QPushButton *button : { Command1, Command2, Command3, Command4, Command5, Command24 })
+    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5, Command24})
         button->hide();
 }
 
@@ -50,7 +100,7 @@ void Form1::Command3_Click()
     Text11->show();
     Label12->show();
     Command13->show();
-    for (QPushButton *button : { Command1, Command2, Command3, Command4, Command5, Command24 })
+    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5, Command24})
         button->hide();
 }
 
@@ -58,7 +108,7 @@ void Form1::Command4_Click()
 {
     File2->refresh();
     File2->show();
-    for (QPushButton *button : { Command1, Command2, Command3, Command4, Command5 })
+    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
         button->hide();
     Command23->show();
     Command24->hide();
@@ -81,15 +131,33 @@ void Form1::Command18_Click()
 
 void Form1::Command24_Click()
 {
-    for (QPushButton *button : { Command1, Command2, Command3, Command4, Command5, Command24 })
+    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5, Command24})
         button->hide();
     Command25->show();
     File2->refresh();
     File2->show();
 }
 
+bool Form1::onPickerOrNamingScreen() const
+{
+    return !Command14->isHidden() || !Command23->isHidden() || !Command25->isHidden()
+        || !Command13->isHidden();
+}
+
+// Keys come here only when the focused control leaves them, so letters typed into a text box
+// stay typing. A to D answer on the quiz screens alone: on the editors they would press a
+// letter button behind the author's back.
 void Form1::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Escape && onPickerOrNamingScreen()) {
+        stopit();
+        return;
+    }
+    // Only the shown letters press: the random quiz's or the set quiz's.
+    if (!onEditorScreen()
+        && (pressLetterButton(event, {Command19, Command20, Command21, Command22})
+            || pressLetterButton(event, {Command6, Command7, Command8, Command9})))
+        return;
     Form::keyPressEvent(event);
 }
 

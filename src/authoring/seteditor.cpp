@@ -1,12 +1,133 @@
+#include "filelistbox.h"
 #include "form1.h"
+#include "messagesink.h"
+#include "setname.h"
+#include "wrappingcheckbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace Torvale {
 
-void Form1::Command13_Click() {}
-void Form1::buttonreset1() {}
-void Form1::Command23_Click() {}
-void Form1::ebuttonreset1() {}
-void Form1::Command11_Click() {}
-void Form1::setsaveit() {}
+namespace {
+
+// Whether the question can go both into the pool and into the set. Checked before either is
+// written, so that a refusal of the second leaves no orphan question in the first.
+Status checkRoomInPoolAndSet(const QuestionRecord &question, const QuestionPool &pool,
+    const QuestionSets &sets, const QString &setName)
+{
+    if (const Result<QByteArray> bytes = question.toBytes(); !bytes)
+        return bytes.error();
+    const Result<int> poolSize = pool.size();
+    if (!poolSize)
+        return poolSize.error();
+    if (poolSize.value() >= QuestionPool::MaxQuestions)
+        return QuestionFileError::poolFull();
+    // A set that is gone holds no fields: appending makes it anew.
+    const Result<int> setFields = sets.countFields(setName);
+    if (!setFields && setFields.error().kind() != QuestionFileError::Kind::SetMissing)
+        return setFields.error();
+    const int fields = setFields ? setFields.value() : 0;
+    if (fields + QuestionRecord::FieldCount > QuestionSets::MaxFields)
+        return QuestionFileError::setFull(setName);
+    return success();
+}
+
+} // namespace
+
+void Form1::Command13_Click()
+{
+    const QString name = Text11->text();
+    if (name.isEmpty()) {
+        message(QStringLiteral("Please Enter a File Name"));
+        return;
+    }
+    if (!SetName::isAcceptable(name)) {
+        showError(QuestionFileError::invalidSetName(name));
+        return;
+    }
+    // Starting a set empties any file of that name, and the naming screen may still show the
+    // name of a set picked earlier: the author's questions must not go without a word.
+    if (m_sets.exists(name)
+        && !messages().askYesNo(
+            QStringLiteral("A set named %1 already exists. Replace it with an empty set?")
+                .arg(name)))
+        return;
+    buttonreset1();
+}
+
+// The set is started before the screen changes, so that a set that cannot be made leaves the
+// author on the naming screen with the reason and the typed name.
+void Form1::buttonreset1()
+{
+    filename = Text11->text();
+    if (const Status started = m_sets.start(filename); !started) {
+        showError(started.error());
+        return;
+    }
+    ebuttonreset1();
+}
+
+void Form1::Command23_Click()
+{
+    const QString picked = File2->fileName();
+    if (picked.isEmpty()) {
+        message(QStringLiteral("Please locate file on list"));
+        return;
+    }
+    if (!m_sets.exists(picked)) {
+        refusePickedSet(QuestionFileError::setMissing(picked));
+        return;
+    }
+    Command23->hide();
+    File2->hide();
+    Text11->setText(picked);
+    ebuttonreset1();
+}
+
+void Form1::ebuttonreset1()
+{
+    Check1->show();
+    Command13->hide();
+    for (QPushButton *button : {Command11, Command15, Command6, Command7, Command8, Command9})
+        button->show();
+    Label11->show();
+    Label13->show();
+    Text11->hide();
+    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10})
+        box->show();
+}
+
+void Form1::Command11_Click()
+{
+    if (Text10->text().isEmpty()) {
+        message(QStringLiteral("Must Enter Correct ANSWER"));
+        return;
+    }
+    setsaveit();
+}
+
+// When the pool write fails, nothing goes to the set and Check1 stays checked, so that "Add"
+// can simply be pressed again. When the set append fails after the pool took the question,
+// Check1 is already unchecked and pressing "Add" again retries the set alone.
+void Form1::setsaveit()
+{
+    setname = Text11->text();
+    const QuestionRecord question = typedQuestion();
+    if (Check1->isChecked()) {
+        if (const Status room = checkRoomInPoolAndSet(question, m_pool, m_sets, setname); !room) {
+            showError(room.error());
+            return;
+        }
+        if (!randsaveit())
+            return;
+    }
+    if (const Status appended = m_sets.append(setname, question); !appended) {
+        showError(appended.error());
+        return;
+    }
+    message(QStringLiteral("Question Saved"));
+}
 
 } // namespace Torvale
