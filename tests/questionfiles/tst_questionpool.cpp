@@ -229,7 +229,7 @@ void TestQuestionPool::addReportsAFolderItCannotWriteTo()
 
 void TestQuestionPool::addOnAFullDisk()
 {
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
     writePool(m_folder, {1, 2});
     const QMap<QString, QByteArray> before = snapshot(m_folder);
     const QuestionPool pool(m_folder);

@@ -214,7 +214,7 @@ void TestQuestionSets::appendFailingPartWayLeavesTheSetAsItWas()
 
 void TestQuestionSets::appendOnAFullDisk()
 {
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
     const QString path = pathOf(QStringLiteral("set"));
     const QByteArray before = bytesOf(record(1));
     writeFile(path, before);

@@ -1,0 +1,33 @@
+#include "printingtorvale.h"
+
+#include "qtprinterpage.h"
+#include "questionfixtures.h"
+
+PrintingTorvale::PrintingTorvale(Printer to)
+{
+    switch (to) {
+    case Printer::Recording:
+        printer = [this] { return std::make_unique<RecordingPrinterPage>(recording); };
+        break;
+    case Printer::PdfFile:
+        printer = [this] { return QtPrinterPage::pdfFile(printerPdfPath()); };
+        break;
+    case Printer::SystemDefault:
+        break;
+    }
+}
+
+QString PrintingTorvale::printerPdfPath() const
+{
+    return scratchPath(QStringLiteral("printer.pdf"));
+}
+
+void PrintingTorvale::writeSet(const QString &name, int fieldCount, const QString &rightLetter)
+{
+    QByteArray bytes;
+    for (int i = 0; i < fieldCount; ++i) {
+        const QuestionRecord question = QuestionFixtures::record(i / 10 + 1, rightLetter);
+        bytes += question.fields[i % 10].toLatin1() + "\r\n";
+    }
+    QuestionFixtures::writeFile(setPath(name), bytes);
+}

@@ -1,0 +1,96 @@
+#include "pdftools.h"
+#include "printingtorvale.h"
+#include "questionfixtures.h"
+#include "torvalescreens.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// The folder of the private CUPS that CTest started (scripts/private-cups), found from the
+// socket that CUPS_SERVER names.
+QString privateCupsFolder()
+{
+    return QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath();
+}
+
+// The first line of a file the private CUPS left for the tests; empty when there is none.
+QString noteOfPrivateCups(const QString &name)
+{
+    return QString::fromUtf8(
+        QuestionFixtures::readFile(privateCupsFolder() + QLatin1Char('/') + name))
+        .trimmed();
+}
+
+// Whether the private CUPS still has jobs that have not completed.
+bool jobsPending()
+{
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+    if (!lpstat.waitForFinished(10000))
+        return true;
+    return !lpstat.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
+// Printing on the system's default printer for real: a private CUPS whose default printer is a
+// cups-pdf queue, which writes each job as a PDF file.
+class TestPrintoutCups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void printsOnTheDefaultPrinter();
+
+private:
+    QString m_outputFolder;
+};
+
+void TestPrintoutCups::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        QSKIP("CUPS_SERVER is not set: run this through ctest, which starts the private CUPS");
+    if (const QString reason = noteOfPrivateCups(QStringLiteral("unavailable")); !reason.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no private CUPS here: ") + reason));
+    if (!PdfTools::available())
+        QSKIP("pdfinfo is not installed (package poppler-utils)");
+    m_outputFolder = noteOfPrivateCups(QStringLiteral("pdf-output"));
+    QVERIFY2(!m_outputFolder.isEmpty(),
+        qPrintable(
+            QStringLiteral("the private CUPS in %1 is not running").arg(privateCupsFolder())));
+}
+
+void TestPrintoutCups::printsOnTheDefaultPrinter()
+{
+    // cups-pdf names its file after the job, which is named after the set.
+    const QString setName
+        = QStringLiteral("cupsprintout%1").arg(QCoreApplication::applicationPid());
+    const QStringList ourFiles {setName + QStringLiteral("*.pdf")};
+
+    PrintingTorvale torvale(PrintingTorvale::Printer::SystemDefault);
+    QVERIFY(torvale.open());
+    torvale.writeSet(setName, 51);
+    QVERIFY(torvale.printSet(setName));
+    QCOMPARE(torvale.messages.messages, QStringList());
+    QCOMPARE(torvale.shownControls(), screenControls(QStringLiteral("main menu")));
+
+    const QDir output(m_outputFolder);
+    QTRY_VERIFY2_WITH_TIMEOUT(!jobsPending() && !output.entryList(ourFiles, QDir::Files).isEmpty(),
+        qPrintable(QStringLiteral("no PDF named %1 in %2").arg(ourFiles.first(), m_outputFolder)),
+        120000);
+    const QStringList printed = output.entryList(ourFiles, QDir::Files);
+    QCOMPARE(printed.size(), 1);
+    const QString path = output.filePath(printed.first());
+    const int pages = PdfTools::pageCount(path);
+    QFile::remove(path);
+    QCOMPARE(pages, 2);
+}
+
+QTEST_MAIN(TestPrintoutCups)
+#include "tst_printoutcups.moc"
