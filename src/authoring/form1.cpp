@@ -1,13 +1,13 @@
 #include "form1.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "filelistbox.h"
 #include "layout.h"
 #include "messagesink.h"
 #include "wrappingcheckbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace Torvale {
 
@@ -22,12 +22,11 @@ Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
         m_seams.random = QuestionPool::clockSeededRandom;
     bindControls();
     connectControls();
-    setTabOrder({ "Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
-                  "Command7", "Command8", "Command9", "Text1", "Text2", "Text3", "Text4", "Text5",
-                  "Text6", "Text7", "Text8", "Text9", "File1", "Text10", "Command11", "File2",
-                  "Text11", "Command13", "Command14", "Command15", "Check1", "Command16",
-                  "Command18", "Command19", "Command20", "Command21", "Command22", "Command17",
-                  "Command23", "Command24", "Command25" });
+    setTabOrder({"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+        "Command8", "Command9", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+        "Text8", "Text9", "File1", "Text10", "Command11", "File2", "Text11", "Command13",
+        "Command14", "Command15", "Check1", "Command16", "Command18", "Command19", "Command20",
+        "Command21", "Command22", "Command17", "Command23", "Command24", "Command25"});
     Form_Load();
 }
 
@@ -93,18 +92,29 @@ void Form1::bindControls()
 void Form1::connectControls()
 {
     const std::pair<QPushButton *, void (Form1::*)()> handlers[] = {
-        { Command1, &Form1::Command1_Click },   { Command2, &Form1::Command2_Click },
-        { Command3, &Form1::Command3_Click },   { Command4, &Form1::Command4_Click },
-        { Command5, &Form1::Command5_Click },   { Command6, &Form1::Command6_Click },
-        { Command7, &Form1::Command7_Click },   { Command8, &Form1::Command8_Click },
-        { Command9, &Form1::Command9_Click },   { Command11, &Form1::Command11_Click },
-        { Command13, &Form1::Command13_Click }, { Command14, &Form1::Command14_Click },
-        { Command15, &Form1::Command15_Click }, { Command16, &Form1::Command16_Click },
-        { Command17, &Form1::Command17_Click }, { Command18, &Form1::Command18_Click },
-        { Command19, &Form1::Command19_Click }, { Command20, &Form1::Command20_Click },
-        { Command21, &Form1::Command21_Click }, { Command22, &Form1::Command22_Click },
-        { Command23, &Form1::Command23_Click }, { Command24, &Form1::Command24_Click },
-        { Command25, &Form1::Command25_Click },
+        {Command1, &Form1::Command1_Click},
+        {Command2, &Form1::Command2_Click},
+        {Command3, &Form1::Command3_Click},
+        {Command4, &Form1::Command4_Click},
+        {Command5, &Form1::Command5_Click},
+        {Command6, &Form1::Command6_Click},
+        {Command7, &Form1::Command7_Click},
+        {Command8, &Form1::Command8_Click},
+        {Command9, &Form1::Command9_Click},
+        {Command11, &Form1::Command11_Click},
+        {Command13, &Form1::Command13_Click},
+        {Command14, &Form1::Command14_Click},
+        {Command15, &Form1::Command15_Click},
+        {Command16, &Form1::Command16_Click},
+        {Command17, &Form1::Command17_Click},
+        {Command18, &Form1::Command18_Click},
+        {Command19, &Form1::Command19_Click},
+        {Command20, &Form1::Command20_Click},
+        {Command21, &Form1::Command21_Click},
+        {Command22, &Form1::Command22_Click},
+        {Command23, &Form1::Command23_Click},
+        {Command24, &Form1::Command24_Click},
+        {Command25, &Form1::Command25_Click},
     };
     for (const auto &[button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, handler);
@@ -122,7 +132,7 @@ void Form1::showError(const QuestionFileError &error)
 
 std::array<QLabel *, 9> Form1::fieldLabels() const
 {
-    return { Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10 };
+    return {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10};
 }
 
 void Form1::showField(int slot, const QString &field)
@@ -140,8 +150,8 @@ bool Form1::onEditorScreen() const
 
 QuestionRecord Form1::typedQuestion() const
 {
-    const QLineEdit *const boxes[] = { Text1, Text2, Text3, Text4, Text5,
-                                       Text6, Text7, Text8, Text9, Text10 };
+    const QLineEdit *const boxes[]
+        = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
     QuestionRecord question;
     for (int i = 0; i < QuestionRecord::FieldCount; ++i)
         question.fields[i] = boxes[i]->text();

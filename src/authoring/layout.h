@@ -1,9 +1,9 @@
 #pragma once
 
-#include <span>
-
 #include "controlspec.h"
 #include "form.h"
+
+#include <span>
 
 namespace Torvale {
 

@@ -1,10 +1,10 @@
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "filelistbox.h"
 #include "form1.h"
 #include "wrappingcheckbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace Torvale {
 
@@ -15,9 +15,9 @@ void Form1::Command1_Click()
 
 void Form1::rload()
 {
-    for (QPushButton *button : { Command1, Command2, Command3, Command4, Command5 })
+    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
         button->hide();
-    for (QPushButton *button : { Command16, Command18, Command19, Command20, Command21, Command22 })
+    for (QPushButton *button : {Command16, Command18, Command19, Command20, Command21, Command22})
         button->show();
     Command24->hide();
     for (QLabel *label : fieldLabels())
@@ -89,12 +89,12 @@ void Form1::Command16_Click()
     Command16->hide();
     Command17->show();
     Command18->hide();
-    for (QPushButton *button : { Command6, Command7, Command8, Command9 })
+    for (QPushButton *button : {Command6, Command7, Command8, Command9})
         button->show();
     Label11->show();
     Label13->show();
     Text11->hide();
-    for (QLineEdit *box : { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10 })
+    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10})
         box->show();
 }
 

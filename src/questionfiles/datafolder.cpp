@@ -1,9 +1,9 @@
 #include "datafolder.h"
 
+#include "filesystem.h"
+
 #include <QDir>
 #include <QFileInfo>
-
-#include "filesystem.h"
 
 QString DataFolder::defaultRoot()
 {
@@ -16,8 +16,7 @@ QString DataFolder::defaultRoot()
 
 DataFolder::DataFolder(QString root)
     : m_root(std::move(root))
-{
-}
+{ }
 
 QString DataFolder::setsPath() const
 {
@@ -32,7 +31,7 @@ QString DataFolder::poolPath() const
 Result<bool> DataFolder::create() const
 {
     const bool rootIsNew = !QFileInfo::exists(m_root);
-    for (const QString &path : { m_root, setsPath(), poolPath() }) {
+    for (const QString &path : {m_root, setsPath(), poolPath()}) {
         if (QFileInfo(path).isDir())
             continue;
         QString reason;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "result.h"
+
+#include <QString>
 
 // The data root of both programs and its two folders: the question sets and the pool.
 class DataFolder

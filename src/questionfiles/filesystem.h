@@ -2,7 +2,6 @@
 
 #include <QFileDevice>
 #include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -10,8 +9,10 @@
 namespace FileSystem {
 
 // The pool numbers found in a folder: the regular files whose names are canonical decimal
-// numbers from 1 to maxNumber. Unsorted. No value when the folder cannot be read; `reason` says why.
-std::optional<std::vector<int>> numberedFiles(const QString &folder, int maxNumber, QString &reason);
+// numbers from 1 to maxNumber. Unsorted. No value when the folder cannot be read; `reason` says
+// why.
+std::optional<std::vector<int>> numberedFiles(
+    const QString &folder, int maxNumber, QString &reason);
 
 enum class RenameOutcome { Renamed, TargetExists, Failed };
 

@@ -1,60 +1,59 @@
 #include "questionfileerror.h"
 
-#include <QDir>
-
 #include "questionpool.h"
 #include "questionsets.h"
+
+#include <QDir>
 
 QuestionFileError::QuestionFileError(Kind kind, QString path, QString reason)
     : m_kind(kind)
     , m_path(std::move(path))
     , m_reason(std::move(reason))
-{
-}
+{ }
 
 QuestionFileError QuestionFileError::cannotRead(const QString &path, const QString &reason)
 {
-    return { Kind::CannotRead, QDir::toNativeSeparators(path), reason };
+    return {Kind::CannotRead, QDir::toNativeSeparators(path), reason};
 }
 
 QuestionFileError QuestionFileError::cannotWrite(const QString &path, const QString &reason)
 {
-    return { Kind::CannotWrite, QDir::toNativeSeparators(path), reason };
+    return {Kind::CannotWrite, QDir::toNativeSeparators(path), reason};
 }
 
 QuestionFileError QuestionFileError::cannotCreateFolder(const QString &path, const QString &reason)
 {
-    return { Kind::CannotCreateFolder, QDir::toNativeSeparators(path), reason };
+    return {Kind::CannotCreateFolder, QDir::toNativeSeparators(path), reason};
 }
 
 QuestionFileError QuestionFileError::unencodable(const QString &character, const QString &where)
 {
-    return { Kind::Unencodable, where, character };
+    return {Kind::Unencodable, where, character};
 }
 
 QuestionFileError QuestionFileError::poolEmpty()
 {
-    return { Kind::PoolEmpty, {}, {} };
+    return {Kind::PoolEmpty, {}, {}};
 }
 
 QuestionFileError QuestionFileError::poolFull()
 {
-    return { Kind::PoolFull, {}, {} };
+    return {Kind::PoolFull, {}, {}};
 }
 
 QuestionFileError QuestionFileError::setFull(const QString &name)
 {
-    return { Kind::SetFull, name, {} };
+    return {Kind::SetFull, name, {}};
 }
 
 QuestionFileError QuestionFileError::setMissing(const QString &name)
 {
-    return { Kind::SetMissing, name, {} };
+    return {Kind::SetMissing, name, {}};
 }
 
 QuestionFileError QuestionFileError::invalidSetName(const QString &name)
 {
-    return { Kind::InvalidSetName, name, {} };
+    return {Kind::InvalidSetName, name, {}};
 }
 
 QString QuestionFileError::message() const

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-#include <vector>
-
 #include "questionrecord.h"
 #include "result.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
 
 // The question pool: a folder of files named 1, 2, 3 ..., each holding one question. The
 // folder's pool files are the whole catalogue; any other file in it is left alone.

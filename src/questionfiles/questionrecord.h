@@ -1,11 +1,10 @@
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QString>
-
 #include <array>
-
-#include "result.h"
 
 // One question: five question lines, the answers A to D and the right letter, stored as ten
 // lines. The right letter is stored as given; callers upper-case what the author typed.

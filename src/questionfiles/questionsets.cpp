@@ -127,7 +127,7 @@ Result<int> QuestionSets::countFields(const QString &name) const
 
 Result<QStringList> QuestionSets::readWindow(const QString &name, int count, int start) const
 {
-    const int last = std::min({ count, MaxFields, start + QuestionRecord::FieldCount - 1 });
+    const int last = std::min({count, MaxFields, start + QuestionRecord::FieldCount - 1});
     return readRange(name, std::max(start, 1), last);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "questionrecord.h"
+#include "result.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
-
-#include "questionrecord.h"
-#include "result.h"
 
 // The question sets: files in the sets folder, named by the author, holding question records
 // back to back. Question k starts at field 10(k - 1) + 1.

@@ -6,18 +6,15 @@
 #include <variant>
 
 // The outcome of a file operation: its value, or the error to show the user.
-template<typename T>
-class [[nodiscard]] Result
+template<typename T> class [[nodiscard]] Result
 {
 public:
     Result(T value)
         : m_outcome(std::move(value))
-    {
-    }
+    { }
     Result(QuestionFileError error)
         : m_outcome(std::move(error))
-    {
-    }
+    { }
 
     bool ok() const { return std::holds_alternative<T>(m_outcome); }
     explicit operator bool() const { return ok(); }

@@ -1,14 +1,14 @@
 #include "controlfactory.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "filelistbox.h"
 #include "twips.h"
 #include "vbcolor.h"
 #include "wrappingcheckbox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -21,8 +21,8 @@ QFont fontOf(const ControlLook &look)
     QFont font = QApplication::font();
     // "MS Sans Serif" where the system has it, else a sans-serif of the same narrow build, so
     // that captions fit their buttons as laid out.
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans") });
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(look.fontSize);
     font.setBold(look.bold);
@@ -39,7 +39,8 @@ void applyColors(QWidget *widget, const ControlLook &look)
         widget->setAutoFillBackground(true);
     }
     if (look.foreground)
-        palette.setColor(QPalette::WindowText, VbColor::parse(QString::fromLatin1(look.foreground)));
+        palette.setColor(
+            QPalette::WindowText, VbColor::parse(QString::fromLatin1(look.foreground)));
     widget->setPalette(palette);
 }
 

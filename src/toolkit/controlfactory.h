@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "controlspec.h"
+
+#include <QString>
 
 class QWidget;
 

@@ -20,9 +20,9 @@ void FileListBox::setPath(const QString &path)
 void FileListBox::refresh()
 {
     const QDir folder(m_path);
-    m_files.setStringList(m_path.isEmpty() ? QStringList {}
-                                           : folder.entryList(QDir::Files,
-                                                              QDir::Name | QDir::IgnoreCase));
+    m_files.setStringList(m_path.isEmpty()
+            ? QStringList {}
+            : folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
     clearSelection();
     setCurrentIndex({});
 }

@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QScreen>
 
-Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls,
-    const FormSeams &seams, QWidget *parent)
+Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, const FormSeams &seams,
+    QWidget *parent)
     : QWidget(parent)
     , m_programEnd(seams.programEnd)
 {

@@ -5,8 +5,7 @@
 MessageBoxSink::MessageBoxSink(QString title, QWidget *parent)
     : m_title(std::move(title))
     , m_parent(parent)
-{
-}
+{ }
 
 void MessageBoxSink::showMessage(const QString &text)
 {
@@ -17,8 +16,8 @@ void MessageBoxSink::showMessage(const QString &text)
 
 bool MessageBoxSink::askYesNo(const QString &question)
 {
-    QMessageBox box(QMessageBox::NoIcon, m_title, question, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
+    QMessageBox box(
+        QMessageBox::NoIcon, m_title, question, QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

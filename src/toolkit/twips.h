@@ -21,12 +21,12 @@ constexpr int fromPixels(int pixels)
 
 constexpr QRect toPixels(int left, int top, int width, int height)
 {
-    return { toPixels(left), toPixels(top), toPixels(width), toPixels(height) };
+    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
 constexpr QSize toPixels(QSize twips)
 {
-    return { toPixels(twips.width()), toPixels(twips.height()) };
+    return {toPixels(twips.width()), toPixels(twips.height())};
 }
 
 } // namespace Twips

@@ -12,15 +12,14 @@ constexpr int Spacing = 4;
 
 WrappingCheckBox::WrappingCheckBox(const QString &caption, QWidget *parent)
     : QCheckBox(caption, parent)
-{
-}
+{ }
 
 QSize WrappingCheckBox::sizeHint() const
 {
     const int textWidth = std::max(1, width() - indicatorRect().width() - Spacing);
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000),
-                                                  Qt::TextWordWrap, this->text());
-    return { width(), std::max(text.height(), indicatorRect().height()) };
+    const QRect text
+        = fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, this->text());
+    return {width(), std::max(text.height(), indicatorRect().height())};
 }
 
 QRect WrappingCheckBox::indicatorRect() const

@@ -13,7 +13,8 @@ QuestionRecord record(int n, const QString &rightLetter)
     for (int line = 0; line < 5; ++line)
         question.fields[line] = QStringLiteral("Q%1 line %2").arg(n).arg(line + 1);
     for (int answer = 0; answer < 4; ++answer)
-        question.fields[5 + answer] = QStringLiteral("Q%1 answer %2").arg(n).arg(QChar(u'A' + answer));
+        question.fields[5 + answer]
+            = QStringLiteral("Q%1 answer %2").arg(n).arg(QChar(u'A' + answer));
     question.fields[9] = rightLetter;
     return question;
 }

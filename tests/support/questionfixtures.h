@@ -1,10 +1,10 @@
 #pragma once
 
+#include "questionrecord.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-#include "questionrecord.h"
 
 // Small builders for question files on disk.
 namespace QuestionFixtures {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "messagesink.h"
+
 #include <QList>
 #include <QStringList>
-
-#include "messagesink.h"
 
 // Records every message instead of showing it, and answers Yes/No questions from a queue
 // (No once the queue is empty).

@@ -13,9 +13,9 @@
 #include <unistd.h>
 #endif
 
-#include "simulatedfulldisk.h"
 #include "questionfixtures.h"
 #include "questionpool.h"
+#include "simulatedfulldisk.h"
 #include "torvalescreens.h"
 #include "torvalewindow.h"
 

@@ -2,8 +2,8 @@
 // alone afterwards, and a failure told without keeping the window from opening.
 #include "fieldreader.h"
 #include "filelistbox.h"
-#include "simulatedfulldisk.h"
 #include "questionfixtures.h"
+#include "simulatedfulldisk.h"
 #include "torvalescreens.h"
 #include "torvalewindow.h"
 
