@@ -148,6 +148,23 @@ bool Form1::onEditorScreen() const
     return !Text10->isHidden();
 }
 
+void Form1::showQuestionBoxes()
+{
+    Label11->show();
+    Label13->show();
+    Text11->hide();
+    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10})
+        box->show();
+}
+
+bool Form1::rightAnswerGiven()
+{
+    if (!Text10->text().isEmpty())
+        return true;
+    message(QStringLiteral("Must Enter Correct ANSWER"));
+    return false;
+}
+
 QuestionRecord Form1::typedQuestion() const
 {
     const QLineEdit *const boxes[]

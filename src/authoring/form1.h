@@ -145,6 +145,11 @@ private:
     void showField(int slot, const QString &field);
     // Whether the author's text boxes are shown (the pool editor and both set editors).
     bool onEditorScreen() const;
+    // Shows the author's boxes Text1 to Text10 with the caption and strip beside them, and hides
+    // Text11: the part that the pool editor and both set editors share.
+    void showQuestionBoxes();
+    // False, after saying "Must Enter Correct ANSWER", when Text10 is empty.
+    bool rightAnswerGiven();
     // The question typed into Text1 to Text10, its right letter upper-cased.
     QuestionRecord typedQuestion() const;
     // What the letter buttons do: on the editor screens they put their letter into Text10.

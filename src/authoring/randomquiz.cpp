@@ -91,20 +91,13 @@ void Form1::Command16_Click()
     Command18->hide();
     for (QPushButton *button : {Command6, Command7, Command8, Command9})
         button->show();
-    Label11->show();
-    Label13->show();
-    Text11->hide();
-    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10})
-        box->show();
+    showQuestionBoxes();
 }
 
 void Form1::Command17_Click()
 {
-    if (Text10->text().isEmpty()) {
-        message(QStringLiteral("Must Enter Correct ANSWER"));
-        return;
-    }
-    randsaveit();
+    if (rightAnswerGiven())
+        randsaveit();
 }
 
 bool Form1::randsaveit()

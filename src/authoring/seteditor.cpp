@@ -92,20 +92,13 @@ void Form1::ebuttonreset1()
     Command13->hide();
     for (QPushButton *button : {Command11, Command15, Command6, Command7, Command8, Command9})
         button->show();
-    Label11->show();
-    Label13->show();
-    Text11->hide();
-    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10})
-        box->show();
+    showQuestionBoxes();
 }
 
 void Form1::Command11_Click()
 {
-    if (Text10->text().isEmpty()) {
-        message(QStringLiteral("Must Enter Correct ANSWER"));
-        return;
-    }
-    setsaveit();
+    if (rightAnswerGiven())
+        setsaveit();
 }
 
 // When the pool write fails, nothing goes to the set and Check1 stays checked, so that "Add"
