@@ -1,6 +1,46 @@
 #include "filelistbox.h"
 
 #include <QDir>
+#include <QFile>
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// The names of the files of a folder that a user sees: hidden files and subfolders left out.
+// On Unix one readdir pass: Torvale reads its pool list at every return to the main menu, and
+// QDir's per-entry file information costs ten times the directory read on a full pool.
+QStringList visibleFiles(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        bool regularFile = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info;
+            regularFile
+                = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regularFile)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
+#else
+    return QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+#endif
+}
+
+} // namespace
 
 FileListBox::FileListBox(QWidget *parent)
     : QListView(parent)
@@ -19,10 +59,14 @@ void FileListBox::setPath(const QString &path)
 
 void FileListBox::refresh()
 {
-    const QDir folder(m_path);
-    m_files.setStringList(m_path.isEmpty()
-            ? QStringList {}
-            : folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    QStringList names = m_path.isEmpty() ? QStringList {} : visibleFiles(m_path);
+    // By name as people read it: case does not part "algebra" from "Algebra" unless they are
+    // otherwise equal.
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    m_files.setStringList(names);
     clearSelection();
     setCurrentIndex({});
 }
