@@ -27,7 +27,7 @@ constexpr ControlLook QuestionLine(const char *name)
 constexpr ControlLook AnswerLabel {.background = Yellow, .border = Border::Single, .fontSize = 12};
 constexpr ControlLook LineLabel {.background = Green, .fontSize = 12};
 
-constexpr ControlSpec Controls[] = {
+constexpr ControlRow Controls[] = {
     {"Command25", ControlKind::Button, "OK", 4080, 5160, 1215, 495, Bold},
     {"Command24", ControlKind::Button, "Print", 5280, 5760, 1215, 495, Bold},
     {"Command23", ControlKind::Button, "OK", 2760, 4560, 1215, 495, Bold},
@@ -94,9 +94,9 @@ constexpr ControlSpec Controls[] = {
 
 } // namespace
 
-const Form::WindowSpec WindowLayout {"Torvale", 6675, 6465, Red, "Torvale"};
+const Form::WindowLook WindowLayout {"Torvale", 6675, 6465, Red, "Torvale"};
 
-std::span<const ControlSpec> controlLayout()
+std::span<const ControlRow> controlLayout()
 {
     return Controls;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlspec.h"
+#include "controlrow.h"
 #include "form.h"
 
 #include <span>
@@ -8,7 +8,7 @@
 namespace Torvale {
 
 // The window and its controls as the layout table gives them, in stacking order (first on top).
-extern const Form::WindowSpec WindowLayout;
-std::span<const ControlSpec> controlLayout();
+extern const Form::WindowLook WindowLayout;
+std::span<const ControlRow> controlLayout();
 
 } // namespace Torvale

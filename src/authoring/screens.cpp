@@ -76,8 +76,8 @@ void Form1::stopit()
 
     const QWidgetList mainMenu {
         Command1, Command2, Command3, Command4, Command5, Command24, Label1};
-    for (const ControlSpec &spec : controlLayout()) {
-        QWidget *widget = control(spec.name);
+    for (const ControlRow &row : controlLayout()) {
+        QWidget *widget = control(row.name);
         widget->setVisible(mainMenu.contains(widget));
     }
 

@@ -13,7 +13,7 @@ constexpr ControlLook Bold {.bold = true};
 constexpr ControlLook AnswerLabel {.background = Yellow, .border = Border::Single};
 constexpr ControlLook LineLabel {.background = Green};
 
-constexpr ControlSpec Controls[] = {
+constexpr ControlRow Controls[] = {
     {"Command5", ControlKind::Button, "STOP", 3600, 3960, 1215, 495, Plain},
     {"Text1", ControlKind::TextBox, "Text1", 120, 3600, 495, 495,
         {.hidden = true, .accessibleName = "right answer"}},
@@ -44,9 +44,9 @@ constexpr ControlSpec Controls[] = {
 
 } // namespace
 
-const Form::WindowSpec WindowLayout {"TORVALE PI", 5505, 4785, nullptr, "Ambrel"};
+const Form::WindowLook WindowLayout {"TORVALE PI", 5505, 4785, nullptr, "Ambrel"};
 
-std::span<const ControlSpec> controlLayout()
+std::span<const ControlRow> controlLayout()
 {
     return Controls;
 }

@@ -44,7 +44,7 @@ void applyColors(QWidget *widget, const ControlLook &look)
     widget->setPalette(palette);
 }
 
-QWidget *createLabel(const ControlSpec &spec, const QString &caption, QWidget *parent)
+QWidget *createLabel(const ControlRow &row, const QString &caption, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -52,11 +52,11 @@ QWidget *createLabel(const ControlSpec &spec, const QString &caption, QWidget *p
     // A caption too long for its label goes on at word boundaries where the label is tall
     // enough for a second line; a one-line label keeps its line whole rather than show half
     // of two.
-    const QFontMetrics metrics(fontOf(spec.look));
-    label->setWordWrap(Twips::toPixels(spec.height) >= 2 * metrics.lineSpacing());
-    const Qt::Alignment horizontal = spec.look.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    const QFontMetrics metrics(fontOf(row.look));
+    label->setWordWrap(Twips::toPixels(row.height) >= 2 * metrics.lineSpacing());
+    const Qt::Alignment horizontal = row.look.centred ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignVCenter);
-    if (spec.look.border == Border::Single) {
+    if (row.look.border == Border::Single) {
         label->setFrameShape(QFrame::Box);
         label->setFrameShadow(QFrame::Plain);
         label->setLineWidth(1);
@@ -64,12 +64,12 @@ QWidget *createLabel(const ControlSpec &spec, const QString &caption, QWidget *p
     return label;
 }
 
-QWidget *createTextBox(const ControlSpec &spec, const QString &text, QWidget *parent)
+QWidget *createTextBox(const ControlRow &row, const QString &text, QWidget *parent)
 {
     auto *box = new QLineEdit(text, parent);
-    box->setFrame(spec.look.border != Border::None);
-    if (spec.look.maxLength > 0)
-        box->setMaxLength(spec.look.maxLength);
+    box->setFrame(row.look.border != Border::None);
+    if (row.look.maxLength > 0)
+        box->setMaxLength(row.look.maxLength);
     return box;
 }
 
@@ -81,13 +81,13 @@ QWidget *createButton(const QString &caption, QWidget *parent)
     return button;
 }
 
-QWidget *createWidget(const ControlSpec &spec, const QString &caption, QWidget *parent)
+QWidget *createWidget(const ControlRow &row, const QString &caption, QWidget *parent)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Label:
-        return createLabel(spec, caption, parent);
+        return createLabel(row, caption, parent);
     case ControlKind::TextBox:
-        return createTextBox(spec, caption, parent);
+        return createTextBox(row, caption, parent);
     case ControlKind::Button:
         return createButton(caption, parent);
     case ControlKind::CheckBox:
@@ -114,23 +114,23 @@ QString symbolToGreek(const QString &text)
     return greek;
 }
 
-QWidget *create(const ControlSpec &spec, QWidget *parent)
+QWidget *create(const ControlRow &row, QWidget *parent)
 {
-    QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-    if (spec.look.symbolFont)
+    QString caption = QString::fromUtf8(row.caption ? row.caption : "");
+    if (row.look.symbolFont)
         caption = symbolToGreek(caption);
-    QWidget *widget = createWidget(spec, caption, parent);
-    widget->setObjectName(QLatin1String(spec.name));
-    widget->setGeometry(Twips::toPixels(spec.left, spec.top, spec.width, spec.height));
-    widget->setFont(fontOf(spec.look));
-    applyColors(widget, spec.look);
-    if (spec.look.toolTip)
-        widget->setToolTip(QString::fromUtf8(spec.look.toolTip));
-    if (spec.look.accessibleName)
-        widget->setAccessibleName(QString::fromUtf8(spec.look.accessibleName));
-    else if (spec.kind != ControlKind::Label)
+    QWidget *widget = createWidget(row, caption, parent);
+    widget->setObjectName(QLatin1String(row.name));
+    widget->setGeometry(Twips::toPixels(row.left, row.top, row.width, row.height));
+    widget->setFont(fontOf(row.look));
+    applyColors(widget, row.look);
+    if (row.look.toolTip)
+        widget->setToolTip(QString::fromUtf8(row.look.toolTip));
+    if (row.look.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(row.look.accessibleName));
+    else if (row.kind != ControlKind::Label)
         widget->setAccessibleName(caption);
-    widget->setVisible(!spec.look.hidden);
+    widget->setVisible(!row.look.hidden);
     return widget;
 }
 

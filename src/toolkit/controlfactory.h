@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlspec.h"
+#include "controlrow.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ namespace ControlFactory {
 
 // Makes the widget of one layout row as a child of parent, at its place, with its look, and
 // with the row's name as its objectName.
-QWidget *create(const ControlSpec &spec, QWidget *parent);
+QWidget *create(const ControlRow &row, QWidget *parent);
 
 // The text that letters written in the font "Symbol" show: its Greek letters.
 QString symbolToGreek(const QString &text);

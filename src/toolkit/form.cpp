@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QScreen>
 
-Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, const FormSeams &seams,
+Form::Form(const WindowLook &window, std::span<const ControlRow> controls, const FormSeams &seams,
     QWidget *parent)
     : QWidget(parent)
     , m_programEnd(seams.programEnd)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlspec.h"
+#include "controlrow.h"
 
 #include <QHash>
 #include <QWidget>
@@ -30,7 +30,7 @@ class Form : public QWidget
     Q_OBJECT
 
 public:
-    struct WindowSpec
+    struct WindowLook
     {
         const char *caption;
         int width; // client area, twips
@@ -39,7 +39,7 @@ public:
         const char *programName = nullptr; // the title of message boxes; none: the caption
     };
 
-    Form(const WindowSpec &window, std::span<const ControlSpec> controls,
+    Form(const WindowLook &window, std::span<const ControlRow> controls,
         const FormSeams &seams = {}, QWidget *parent = nullptr);
     ~Form() override;
 

@@ -48,15 +48,15 @@ private slots:
 
 private:
     // Makes the control as a child of a fresh parent, which the test owns.
-    QWidget *make(const ControlSpec &spec);
+    QWidget *make(const ControlRow &row);
 
     std::unique_ptr<QWidget> m_parent;
 };
 
-QWidget *TestControlFactory::make(const ControlSpec &spec)
+QWidget *TestControlFactory::make(const ControlRow &row)
 {
     m_parent = std::make_unique<QWidget>();
-    return ControlFactory::create(spec, m_parent.get());
+    return ControlFactory::create(row, m_parent.get());
 }
 
 void TestControlFactory::makesTheWidgetOfEachKind_data()

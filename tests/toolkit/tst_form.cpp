@@ -12,7 +12,7 @@ namespace {
 
 // Two buttons at the very same place, as the screens of a window stack them: only the top one
 // can be reached. "Letter" buttons A to D answer the letter keys.
-constexpr ControlSpec Controls[] = {
+constexpr ControlRow Controls[] = {
     {"Top", ControlKind::Button, "Top", 1500, 1500, 495, 495},
     {"First", ControlKind::Button, "First", 120, 120, 1215, 495},
     {"Under", ControlKind::Button, "Under", 1500, 1500, 495, 495},
@@ -25,7 +25,7 @@ constexpr ControlSpec Controls[] = {
     {"Back", ControlKind::Label, "", 0, 0, 4500, 3000, {.background = "&H00FFFF80&"}},
 };
 
-constexpr Form::WindowSpec Window {"Form test", 4500, 3000};
+constexpr Form::WindowLook Window {"Form test", 4500, 3000};
 
 struct ShownForm
 {

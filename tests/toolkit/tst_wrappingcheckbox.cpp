@@ -11,7 +11,7 @@ namespace {
 const char Caption[] = "Check if you would like to add to random";
 
 // The check box of the set editor, in its narrow tall box.
-constexpr ControlSpec CheckBoxRow {"Check1", ControlKind::CheckBox, Caption, 0, 0, 1215, 735};
+constexpr ControlRow CheckBoxRow {"Check1", ControlKind::CheckBox, Caption, 0, 0, 1215, 735};
 
 // The rows of the picture that hold dark (text) pixels right of the middle, where the caption
 // lies and the indicator does not.

@@ -239,9 +239,9 @@ QStringList TorvaleWindow::typedQuestion() const
 QStringList TorvaleWindow::shownControls() const
 {
     QStringList shown;
-    for (const ControlSpec &spec : Torvale::controlLayout()) {
-        if (!m_form->control(spec.name)->isHidden())
-            shown.append(QLatin1String(spec.name));
+    for (const ControlRow &row : Torvale::controlLayout()) {
+        if (!m_form->control(row.name)->isHidden())
+            shown.append(QLatin1String(row.name));
     }
     shown.sort();
     return shown;

@@ -23,7 +23,7 @@ struct ControlLook
     const char *accessibleName = nullptr; // none: the caption speaks for the control
 };
 
-struct ControlSpec
+struct ControlRow
 {
     const char *name;
     ControlKind kind;
