@@ -42,12 +42,13 @@ install_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
 }
 
-# Configures (once) and builds the given preset.
+# Configures (once) and builds the given preset: all of it, or the targets named after it.
 build_preset() {
     local preset=$1
+    shift
     cd "$project_root" || return 1
     if [ ! -f "build/$preset/build.ninja" ]; then
         cmake --preset "$preset" || return 1
     fi
-    cmake --build --preset "$preset" || return 1
+    cmake --build --preset "$preset" ${1:+--target "$@"} || return 1
 }
