@@ -1,6 +1,7 @@
 // Reading question files field by field: line ends, counting, and reads that fail.
 
 #include "fieldreader.h"
+#include "questionfixtures.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -57,18 +58,6 @@ private:
     qsizetype m_pos = 0;
 };
 
-// Every field of the bytes, read one by one until the reader says the file ends.
-QList<QByteArray> readAll(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    FieldReader reader(buffer);
-    QList<QByteArray> fields;
-    while (!reader.atEnd())
-        fields.append(reader.readRawField());
-    return fields;
-}
-
 int countAll(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
@@ -120,7 +109,7 @@ void TestFieldReader::readsFields()
     QFETCH(QByteArray, bytes);
     QFETCH(QList<QByteArray>, fields);
 
-    QCOMPARE(readAll(bytes), fields);
+    QCOMPARE(QuestionFixtures::rawFieldsOf(bytes), fields);
     // Counting and skipping see the same fields as reading.
     QCOMPARE(countAll(bytes), fields.size());
     QCOMPARE(skipAll(bytes), fields.size());
@@ -148,7 +137,7 @@ void TestFieldReader::lineEndsAcrossReadBlocks()
     const QByteArray first(firstFieldLength, 'x');
     const QByteArray bytes = first + lineEnd + "second" + lineEnd + lineEnd;
     const QList<QByteArray> expected {first, "second", ""};
-    QCOMPARE(readAll(bytes), expected);
+    QCOMPARE(QuestionFixtures::rawFieldsOf(bytes), expected);
     QCOMPARE(countAll(bytes), expected.size());
 }
 

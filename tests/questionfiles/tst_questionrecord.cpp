@@ -35,17 +35,6 @@ QByteArray allFieldBytes()
     return bytes;
 }
 
-QList<QByteArray> readAllRawFields(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    FieldReader reader(buffer);
-    QList<QByteArray> fields;
-    while (!reader.atEnd())
-        fields.append(reader.readRawField());
-    return fields;
-}
-
 } // namespace
 
 void TestQuestionRecord::everyByteButLineEndsRoundTrips()
@@ -117,7 +106,7 @@ void TestQuestionRecord::fieldsReadBackExactly()
     const Result<QByteArray> bytes = record.toBytes();
     QVERIFY(bytes.ok());
 
-    const QList<QByteArray> raw = readAllRawFields(bytes.value());
+    const QList<QByteArray> raw = QuestionFixtures::rawFieldsOf(bytes.value());
     QCOMPARE(raw.size(), QuestionRecord::FieldCount);
     for (int i = 0; i < QuestionRecord::FieldCount; ++i)
         QCOMPARE(Windows1252::decode(raw[i]), record.fields[i]);

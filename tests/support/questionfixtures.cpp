@@ -1,5 +1,8 @@
 #include "questionfixtures.h"
 
+#include "fieldreader.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +28,17 @@ QByteArray bytesOf(const QuestionRecord &record)
     for (const QString &field : record.fields)
         bytes += field.toLatin1() + "\r\n";
     return bytes;
+}
+
+QList<QByteArray> rawFieldsOf(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FieldReader reader(buffer);
+    QList<QByteArray> fields;
+    while (!reader.atEnd())
+        fields.append(reader.readRawField());
+    return fields;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

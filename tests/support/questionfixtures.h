@@ -16,6 +16,9 @@ QuestionRecord record(int n, const QString &rightLetter = QStringLiteral("B"));
 // The ten lines of the record, each ended by CR LF, as the programs write them.
 QByteArray bytesOf(const QuestionRecord &record);
 
+// Every field of the bytes as stored, read one by one until the reader says the file ends.
+QList<QByteArray> rawFieldsOf(QByteArray bytes);
+
 // Writes bytes to a file, creating its folder; fails the test when it cannot.
 void writeFile(const QString &path, const QByteArray &bytes);
 
