@@ -4,9 +4,9 @@
 // The first input byte sets how many bytes the file hands out per read, so that line ends
 // falling between two reads are tried as often as any other place.
 
-#include "fieldreader.h"
-#include "questionrecord.h"
-#include "windows1252.h"
+#include "questionfiles/fieldreader.h"
+#include "questionfiles/questionrecord.h"
+#include "questionfiles/windows1252.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -16,6 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+using QuestionFiles::FieldReader;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::Result;
+namespace Windows1252 = QuestionFiles::Windows1252;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "filelistbox.h"
-#include "form1.h"
-#include "messagesink.h"
-#include "qtprinterpage.h"
-#include "questionrecord.h"
-#include "questionsets.h"
+#include "authoring/form1.h"
+#include "printing/qtprinterpage.h"
+#include "questionfiles/questionrecord.h"
+#include "questionfiles/questionsets.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/messagesink.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +13,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+using Printing::QtPrinterPage;
+using QuestionFiles::DataFolder;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::QuestionSets;
+using Toolkit::MessageSink;
 
 namespace {
 

@@ -3,8 +3,8 @@
 // to its floor: the same system calls done by hand with nothing around them. The summary at the
 // end gives each operation as a multiple of its floor.
 
-#include "questionpool.h"
-#include "questionsets.h"
+#include "questionfiles/questionpool.h"
+#include "questionfiles/questionsets.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -20,6 +20,12 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+using QuestionFiles::QuestionFileError;
+using QuestionFiles::QuestionPool;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::QuestionSets;
+using QuestionFiles::Result;
 
 namespace {
 

@@ -1,13 +1,21 @@
-#include "form1.h"
+#include "authoring/form1.h"
 
-#include "filelistbox.h"
-#include "layout.h"
-#include "messagesink.h"
-#include "wrappingcheckbox.h"
+#include "authoring/layout.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/messagesink.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using QuestionFiles::DataFolder;
+using QuestionFiles::QuestionFileError;
+using QuestionFiles::QuestionPool;
+using QuestionFiles::QuestionRecord;
+using Toolkit::FileListBox;
+using Toolkit::Form;
+using Toolkit::WrappingCheckBox;
 
 namespace Torvale {
 
@@ -22,9 +30,9 @@ Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
         m_seams.random = QuestionPool::clockSeededRandom;
     bindControls();
     connectControls();
-    setTabOrder({"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
-        "Command8", "Command9", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-        "Text8", "Text9", "File1", "Text10", "Command11", "File2", "Text11", "Command13",
+    setControlTabOrder({"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
+        "Command7", "Command8", "Command9", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+        "Text7", "Text8", "Text9", "File1", "Text10", "Command11", "File2", "Text11", "Command13",
         "Command14", "Command15", "Check1", "Command16", "Command18", "Command19", "Command20",
         "Command21", "Command22", "Command17", "Command23", "Command24", "Command25"});
     Form_Load();

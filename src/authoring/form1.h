@@ -1,35 +1,41 @@
 #pragma once
 
-#include "datafolder.h"
-#include "form.h"
-#include "questionpool.h"
-#include "questionsets.h"
+#include "questionfiles/datafolder.h"
+#include "questionfiles/questionpool.h"
+#include "questionfiles/questionsets.h"
+#include "toolkit/form.h"
 
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
 
-class FileListBox;
-class PrinterPage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Printing {
+class PrinterPage;
+}
+
+namespace Toolkit {
+class FileListBox;
 class WrappingCheckBox;
+} // namespace Toolkit
 
 namespace Torvale {
 
 // What a test must control, handed to the window when it is made, besides the messages and the
 // program end. Each empty member means the real thing.
-struct Seams : FormSeams
+struct Seams : Toolkit::FormSeams
 {
     // The random number of each pool draw; none: reseeded from the clock at each draw.
-    QuestionPool::RandomSource random;
+    QuestionFiles::QuestionPool::RandomSource random;
     // Writes the bytes of a set append; none: plain file writes.
-    QuestionSets::Writer setWriter;
+    QuestionFiles::QuestionSets::Writer setWriter;
     // The printer that printouts go to, its document not yet started; none: the system's
     // default printer.
-    std::function<std::unique_ptr<PrinterPage>()> printer;
+    std::function<std::unique_ptr<Printing::PrinterPage>()> printer;
     // Asks where to save the printout as a PDF when no printer is installed; gets the suggested
     // path and gives the chosen one, empty for Cancel. None: a file dialog.
     std::function<QString(const QString &suggestedPath)> savePdfPath;
@@ -37,13 +43,13 @@ struct Seams : FormSeams
 
 // Torvale's one window. Every screen is a group of its controls shown while the rest are
 // hidden; the procedures below move between the screens and do the work behind the buttons.
-class Form1 : public Form
+class Form1 : public Toolkit::Form
 {
     Q_OBJECT
 
 public:
-    explicit Form1(
-        const DataFolder &data = DataFolder(), Seams seams = {}, QWidget *parent = nullptr);
+    explicit Form1(const QuestionFiles::DataFolder &data = QuestionFiles::DataFolder(),
+        Seams seams = {}, QWidget *parent = nullptr);
     ~Form1() override;
 
     // Controls, named as in the layout table.
@@ -56,8 +62,8 @@ public:
     QLineEdit *Text10, *Text11;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
     QLabel *Label10, *Label11, *Label12, *Label13;
-    WrappingCheckBox *Check1;
-    FileListBox *File1, *File2;
+    Toolkit::WrappingCheckBox *Check1;
+    Toolkit::FileListBox *File1, *File2;
 
     // Window state, shared by the procedures of every screen.
     int setcount = 0; // fields of the set being quizzed
@@ -113,7 +119,7 @@ private:
     void answerSet(const QString &letter); // the letter buttons of the set quiz and editors
     // Tells why the set picked on File2 cannot be used; a set gone from the sets folder also
     // makes File2 read the folder again, so that it is no longer offered.
-    void refusePickedSet(const QuestionFileError &error);
+    void refusePickedSet(const QuestionFiles::QuestionFileError &error);
 
     // Set editor (seteditor.cpp).
     void Command13_Click(); // "OK" of the set naming screen
@@ -129,15 +135,15 @@ private:
     // Starts the printout on the printer, or when none is installed in a PDF file that the
     // author picks (its path goes to *pdfPath). Null when nothing was started: the author
     // cancelled or was told why.
-    std::unique_ptr<PrinterPage> startPrintout(QString *pdfPath);
+    std::unique_ptr<Printing::PrinterPage> startPrintout(QString *pdfPath);
     // Tells the author that the printout could not start or end, naming where it was going.
-    void printoutFailed(const PrinterPage &page, const QString &pdfPath);
+    void printoutFailed(const Printing::PrinterPage &page, const QString &pdfPath);
 
     // Shared by the screens.
     void bindControls();
     void connectControls();
     void message(const QString &text); // a modal message box with OK
-    void showError(const QuestionFileError &error);
+    void showError(const QuestionFiles::QuestionFileError &error);
     // The labels that show a question's lines and answers: Label2 to Label10.
     std::array<QLabel *, 9> fieldLabels() const;
     // Puts field `slot` (0 to 9) of a question on show: the lines and answers into Label2 to
@@ -151,13 +157,13 @@ private:
     // False, after saying "Must Enter Correct ANSWER", when Text10 is empty.
     bool rightAnswerGiven();
     // The question typed into Text1 to Text10, its right letter upper-cased.
-    QuestionRecord typedQuestion() const;
+    QuestionFiles::QuestionRecord typedQuestion() const;
     // What the letter buttons do: on the editor screens they put their letter into Text10.
     bool putLetterIfEditing(const QString &letter);
 
-    DataFolder m_data;
-    QuestionPool m_pool;
-    QuestionSets m_sets;
+    QuestionFiles::DataFolder m_data;
+    QuestionFiles::QuestionPool m_pool;
+    QuestionFiles::QuestionSets m_sets;
     Seams m_seams;
 };
 

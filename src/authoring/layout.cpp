@@ -1,6 +1,12 @@
-#include "layout.h"
+#include "authoring/layout.h"
 
 #include <iterator>
+
+using Toolkit::Border;
+using Toolkit::ControlKind;
+using Toolkit::ControlLook;
+using Toolkit::ControlRow;
+using Toolkit::Form;
 
 namespace Torvale {
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "authoring/form1.h"
 
 #include <QApplication>
 

@@ -1,12 +1,18 @@
-#include "filelistbox.h"
-#include "form1.h"
-#include "printerpage.h"
-#include "qtprinterpage.h"
+#include "authoring/form1.h"
+#include "printing/printerpage.h"
+#include "printing/qtprinterpage.h"
+#include "toolkit/filelistbox.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+using Printing::PrinterPage;
+using Printing::QtPrinterPage;
+using QuestionFiles::QuestionFileError;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::Result;
 
 namespace Torvale {
 

@@ -1,10 +1,14 @@
-#include "filelistbox.h"
-#include "form1.h"
-#include "wrappingcheckbox.h"
+#include "authoring/form1.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using QuestionFiles::QuestionPool;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::Result;
 
 namespace Torvale {
 

@@ -1,7 +1,7 @@
-#include "fieldreader.h"
-#include "filelistbox.h"
-#include "form1.h"
-#include "layout.h"
+#include "authoring/form1.h"
+#include "authoring/layout.h"
+#include "questionfiles/fieldreader.h"
+#include "toolkit/filelistbox.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -9,6 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <vector>
+
+using QuestionFiles::FieldReader;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::Result;
+using QuestionFiles::Status;
+using Toolkit::ControlRow;
+using Toolkit::Form;
 
 namespace Torvale {
 

@@ -1,12 +1,21 @@
-#include "filelistbox.h"
-#include "form1.h"
-#include "messagesink.h"
-#include "setname.h"
-#include "wrappingcheckbox.h"
+#include "authoring/form1.h"
+#include "questionfiles/setname.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/messagesink.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using QuestionFiles::QuestionFileError;
+using QuestionFiles::QuestionPool;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::QuestionSets;
+using QuestionFiles::Result;
+namespace SetName = QuestionFiles::SetName;
+using QuestionFiles::Status;
+using QuestionFiles::success;
 
 namespace Torvale {
 

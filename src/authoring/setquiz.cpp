@@ -1,9 +1,13 @@
-#include "filelistbox.h"
-#include "form1.h"
+#include "authoring/form1.h"
+#include "toolkit/filelistbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using QuestionFiles::QuestionFileError;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::Result;
 
 namespace Torvale {
 

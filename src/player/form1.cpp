@@ -1,12 +1,17 @@
-#include "form1.h"
+#include "player/form1.h"
 
-#include "filelistbox.h"
-#include "layout.h"
+#include "player/layout.h"
+#include "toolkit/filelistbox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using QuestionFiles::DataFolder;
+using QuestionFiles::QuestionPool;
+using Toolkit::FileListBox;
+using Toolkit::Form;
 
 namespace Ambrel {
 
@@ -18,7 +23,8 @@ Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
 {
     bindControls();
     connectControls();
-    setTabOrder({"File1", "Command1", "Command2", "Command3", "Command4", "Text1", "Command5"});
+    setControlTabOrder(
+        {"File1", "Command1", "Command2", "Command3", "Command4", "Text1", "Command5"});
     Form_Load();
 }
 

@@ -1,39 +1,42 @@
 #pragma once
 
-#include "datafolder.h"
-#include "form.h"
-#include "questionpool.h"
+#include "questionfiles/datafolder.h"
+#include "questionfiles/questionpool.h"
+#include "toolkit/form.h"
 
 #include <functional>
 
-class FileListBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Toolkit {
+class FileListBox;
+}
 
 namespace Ambrel {
 
 // What a test must control, handed to the window when it is made: besides the messages and the
 // program end, the random number of each pool draw; none: reseeded from the clock at each draw.
-struct Seams : FormSeams
+struct Seams : Toolkit::FormSeams
 {
-    QuestionPool::RandomSource random;
+    QuestionFiles::QuestionPool::RandomSource random;
 };
 
 // Ambrel's one window: a random question from the pool with four letter buttons to answer it.
 // It reads the pool and never writes anything.
-class Form1 : public Form
+class Form1 : public Toolkit::Form
 {
     Q_OBJECT
 
 public:
-    explicit Form1(
-        const DataFolder &data = DataFolder(), Seams seams = {}, QWidget *parent = nullptr);
+    explicit Form1(const QuestionFiles::DataFolder &data = QuestionFiles::DataFolder(),
+        Seams seams = {}, QWidget *parent = nullptr);
 
     // Controls, named as in the layout table.
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5;
     QLineEdit *Text1;
-    FileListBox *File1;
+    Toolkit::FileListBox *File1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
     QLabel *Label10, *Label11;
 
@@ -56,9 +59,9 @@ private:
     // What the letter buttons do: compare their letter with the right letter in Text1.
     void answer(const QString &letter);
 
-    DataFolder m_data;
-    QuestionPool m_pool;
-    QuestionPool::RandomSource m_random;
+    QuestionFiles::DataFolder m_data;
+    QuestionFiles::QuestionPool m_pool;
+    QuestionFiles::QuestionPool::RandomSource m_random;
 };
 
 } // namespace Ambrel

@@ -1,4 +1,10 @@
-#include "layout.h"
+#include "player/layout.h"
+
+using Toolkit::Border;
+using Toolkit::ControlKind;
+using Toolkit::ControlLook;
+using Toolkit::ControlRow;
+using Toolkit::Form;
 
 namespace Ambrel {
 

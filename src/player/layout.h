@@ -1,14 +1,14 @@
 #pragma once
 
-#include "controlrow.h"
-#include "form.h"
+#include "toolkit/controlrow.h"
+#include "toolkit/form.h"
 
 #include <span>
 
 namespace Ambrel {
 
 // The window and its controls as the layout table gives them, in stacking order (first on top).
-extern const Form::WindowLook WindowLayout;
-std::span<const ControlRow> controlLayout();
+extern const Toolkit::Form::WindowLook WindowLayout;
+std::span<const Toolkit::ControlRow> controlLayout();
 
 } // namespace Ambrel

@@ -1,10 +1,14 @@
-#include "filelistbox.h"
-#include "form1.h"
-#include "messagesink.h"
+#include "player/form1.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/messagesink.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using QuestionFiles::QuestionPool;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::Result;
 
 namespace Ambrel {
 

@@ -1,9 +1,11 @@
-#include "datafolder.h"
+#include "questionfiles/datafolder.h"
 
-#include "filesystem.h"
+#include "questionfiles/filesystem.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace QuestionFiles {
 
 QString DataFolder::defaultRoot()
 {
@@ -40,3 +42,5 @@ Result<bool> DataFolder::create() const
     }
     return rootIsNew;
 }
+
+} // namespace QuestionFiles

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "result.h"
+#include "questionfiles/result.h"
 
 #include <QString>
+
+namespace QuestionFiles {
 
 // The data root of both programs and its two folders: the question sets and the pool.
 class DataFolder
@@ -24,3 +26,5 @@ public:
 private:
     QString m_root;
 };
+
+} // namespace QuestionFiles

@@ -1,11 +1,13 @@
-#include "fieldreader.h"
+#include "questionfiles/fieldreader.h"
 
-#include "windows1252.h"
+#include "questionfiles/windows1252.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+namespace QuestionFiles {
 
 namespace {
 
@@ -146,3 +148,5 @@ bool FieldReader::refill()
     m_pos = 0;
     return !m_buffer.isEmpty();
 }
+
+} // namespace QuestionFiles

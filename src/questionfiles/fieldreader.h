@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QString>
 
+namespace QuestionFiles {
+
 // Reads a question file field by field: one field per line. CR LF, a lone LF and a lone CR
 // each end a line; the last line may lack its line end. Reads the device in large blocks so
 // that counting a whole set costs about one pass over its bytes.
@@ -42,3 +44,5 @@ private:
     qsizetype m_pos = 0;
     QString m_error;
 };
+
+} // namespace QuestionFiles

@@ -1,4 +1,4 @@
-#include "filesystem.h"
+#include "questionfiles/filesystem.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,6 +18,8 @@
 #include <io.h>
 #include <windows.h>
 #endif
+
+namespace QuestionFiles {
 
 namespace {
 
@@ -180,3 +182,5 @@ bool syncToDisk(QFileDevice &file, QString &reason)
 }
 
 } // namespace FileSystem
+
+} // namespace QuestionFiles

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace QuestionFiles {
+
 // The few file system calls the question files need beyond what QFile offers.
 namespace FileSystem {
 
@@ -28,3 +30,5 @@ bool makeFolder(const QString &path, QString &reason);
 bool syncToDisk(QFileDevice &file, QString &reason);
 
 } // namespace FileSystem
+
+} // namespace QuestionFiles

@@ -1,9 +1,11 @@
-#include "questionfileerror.h"
+#include "questionfiles/questionfileerror.h"
 
-#include "questionpool.h"
-#include "questionsets.h"
+#include "questionfiles/questionpool.h"
+#include "questionfiles/questionsets.h"
 
 #include <QDir>
+
+namespace QuestionFiles {
 
 QuestionFileError::QuestionFileError(Kind kind, QString path, QString reason)
     : m_kind(kind)
@@ -82,3 +84,5 @@ QString QuestionFileError::message() const
     }
     Q_UNREACHABLE();
 }
+
+} // namespace QuestionFiles

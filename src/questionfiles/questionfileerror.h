@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace QuestionFiles {
+
 // Why a file operation failed, with the message the windows show for it.
 class QuestionFileError
 {
@@ -43,3 +45,5 @@ private:
     QString m_path;
     QString m_reason;
 };
+
+} // namespace QuestionFiles

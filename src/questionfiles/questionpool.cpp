@@ -1,7 +1,7 @@
-#include "questionpool.h"
+#include "questionfiles/questionpool.h"
 
-#include "fieldreader.h"
-#include "filesystem.h"
+#include "questionfiles/fieldreader.h"
+#include "questionfiles/filesystem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+
+namespace QuestionFiles {
 
 namespace {
 
@@ -178,3 +180,5 @@ Result<QuestionPool::DrawnQuestion> QuestionPool::draw(const RandomSource &rando
     }
     return QuestionFileError::poolEmpty();
 }
+
+} // namespace QuestionFiles

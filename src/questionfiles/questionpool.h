@@ -1,11 +1,13 @@
 #pragma once
 
-#include "questionrecord.h"
-#include "result.h"
+#include "questionfiles/questionrecord.h"
+#include "questionfiles/result.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
+
+namespace QuestionFiles {
 
 // The question pool: a folder of files named 1, 2, 3 ..., each holding one question. The
 // folder's pool files are the whole catalogue; any other file in it is left alone.
@@ -50,3 +52,5 @@ public:
 private:
     QString m_folder;
 };
+
+} // namespace QuestionFiles

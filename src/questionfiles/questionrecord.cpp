@@ -1,8 +1,10 @@
-#include "questionrecord.h"
+#include "questionfiles/questionrecord.h"
 
-#include "windows1252.h"
+#include "questionfiles/windows1252.h"
 
 #include <QList>
+
+namespace QuestionFiles {
 
 namespace {
 
@@ -59,3 +61,5 @@ Result<QByteArray> QuestionRecord::toBytes() const
     }
     return bytes;
 }
+
+} // namespace QuestionFiles

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "result.h"
+#include "questionfiles/result.h"
 
 #include <QByteArray>
 #include <QString>
 #include <array>
+
+namespace QuestionFiles {
 
 // One question: five question lines, the answers A to D and the right letter, stored as ten
 // lines. The right letter is stored as given; callers upper-case what the author typed.
@@ -26,3 +28,5 @@ struct QuestionRecord
 
     friend bool operator==(const QuestionRecord &, const QuestionRecord &) = default;
 };
+
+} // namespace QuestionFiles

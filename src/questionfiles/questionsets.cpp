@@ -1,11 +1,13 @@
-#include "questionsets.h"
+#include "questionfiles/questionsets.h"
 
-#include "fieldreader.h"
-#include "filesystem.h"
-#include "setname.h"
+#include "questionfiles/fieldreader.h"
+#include "questionfiles/filesystem.h"
+#include "questionfiles/setname.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace QuestionFiles {
 
 namespace {
 
@@ -155,3 +157,5 @@ Result<QStringList> QuestionSets::readRange(const QString &name, int first, int 
         return QuestionFileError::cannotRead(file.fileName(), reader.errorString());
     return fields;
 }
+
+} // namespace QuestionFiles

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "questionrecord.h"
-#include "result.h"
+#include "questionfiles/questionrecord.h"
+#include "questionfiles/result.h"
 
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+namespace QuestionFiles {
 
 // The question sets: files in the sets folder, named by the author, holding question records
 // back to back. Question k starts at field 10(k - 1) + 1.
@@ -52,3 +54,5 @@ private:
     QString m_folder;
     Writer m_writer;
 };
+
+} // namespace QuestionFiles

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "questionfileerror.h"
+#include "questionfiles/questionfileerror.h"
 
 #include <utility>
 #include <variant>
+
+namespace QuestionFiles {
 
 // The outcome of a file operation: its value, or the error to show the user.
 template<typename T> class [[nodiscard]] Result
@@ -34,3 +36,5 @@ inline Status success()
 {
     return std::monostate {};
 }
+
+} // namespace QuestionFiles

@@ -1,8 +1,10 @@
-#include "setname.h"
+#include "questionfiles/setname.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+
+namespace QuestionFiles {
 
 namespace {
 
@@ -46,3 +48,5 @@ bool isAcceptable(const QString &name)
 }
 
 } // namespace SetName
+
+} // namespace QuestionFiles

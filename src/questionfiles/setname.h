@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace QuestionFiles {
+
 // Rules for the names of question sets, which are file names in the sets folder.
 namespace SetName {
 
@@ -14,3 +16,5 @@ bool isAcceptable(const QString &name);
 bool staysInFolder(const QString &name);
 
 } // namespace SetName
+
+} // namespace QuestionFiles

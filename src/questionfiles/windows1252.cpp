@@ -1,6 +1,8 @@
-#include "windows1252.h"
+#include "questionfiles/windows1252.h"
 
 #include <array>
+
+namespace QuestionFiles {
 
 namespace {
 
@@ -54,3 +56,5 @@ void encodeInto(QStringView text, QByteArray &out)
 }
 
 } // namespace Windows1252
+
+} // namespace QuestionFiles

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace QuestionFiles {
+
 // The 8-bit code page of the question files. Every byte decodes to one character and encodes
 // back to the same byte: the five bytes the code page leaves undefined stand for the control
 // characters of the same value, so no byte of a hand-made file is ever lost.
@@ -19,3 +21,5 @@ bool canEncode(QChar c);
 void encodeInto(QStringView text, QByteArray &out);
 
 } // namespace Windows1252
+
+} // namespace QuestionFiles

@@ -1,14 +1,16 @@
-#include "controlfactory.h"
+#include "toolkit/controlfactory.h"
 
-#include "filelistbox.h"
-#include "twips.h"
-#include "vbcolor.h"
-#include "wrappingcheckbox.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/twips.h"
+#include "toolkit/vbcolor.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace Toolkit {
 
 namespace {
 
@@ -135,3 +137,5 @@ QWidget *create(const ControlRow &row, QWidget *parent)
 }
 
 } // namespace ControlFactory
+
+} // namespace Toolkit

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "controlrow.h"
+#include "toolkit/controlrow.h"
 
 #include <QString>
 
 class QWidget;
+
+namespace Toolkit {
 
 namespace ControlFactory {
 
@@ -16,3 +18,5 @@ QWidget *create(const ControlRow &row, QWidget *parent);
 QString symbolToGreek(const QString &text);
 
 } // namespace ControlFactory
+
+} // namespace Toolkit

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Toolkit {
+
 // One row of a window's layout table: a control, its place in twips and its look. A window is
 // built from its rows in stacking order, the first row on top.
 
@@ -34,3 +36,5 @@ struct ControlRow
     int height;
     ControlLook look = {};
 };
+
+} // namespace Toolkit

@@ -1,4 +1,4 @@
-#include "filelistbox.h"
+#include "toolkit/filelistbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +9,13 @@
 #include <sys/stat.h>
 #endif
 
+namespace Toolkit {
+
 namespace {
 
 // The names of the files of a folder that a user sees: hidden files and subfolders left out.
-// On Unix one readdir pass: Torvale reads its pool list at every return to the main menu, and
-// QDir's per-entry file information costs ten times the directory read on a full pool.
+// On Unix one readdir pass: a window may read a list again each time it comes back on show, and
+// QDir's per-entry file information costs ten times the directory read on a full folder.
 QStringList visibleFiles(const QString &folder)
 {
 #ifdef Q_OS_UNIX
@@ -81,3 +83,5 @@ QString FileListBox::fileName() const
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QString() : selected.first().data().toString();
 }
+
+} // namespace Toolkit

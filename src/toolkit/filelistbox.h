@@ -3,6 +3,8 @@
 #include <QListView>
 #include <QStringListModel>
 
+namespace Toolkit {
+
 // A list of the files of one folder, sorted by name, hidden files and subfolders left out.
 // Setting the path reads the folder; refresh() reads it again. A missing folder lists nothing.
 class FileListBox : public QListView
@@ -25,3 +27,5 @@ private:
     QString m_path;
     QStringListModel m_files;
 };
+
+} // namespace Toolkit

@@ -1,9 +1,9 @@
-#include "form.h"
+#include "toolkit/form.h"
 
-#include "controlfactory.h"
-#include "messagesink.h"
-#include "twips.h"
-#include "vbcolor.h"
+#include "toolkit/controlfactory.h"
+#include "toolkit/messagesink.h"
+#include "toolkit/twips.h"
+#include "toolkit/vbcolor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+
+namespace Toolkit {
 
 Form::Form(const WindowLook &window, std::span<const ControlRow> controls, const FormSeams &seams,
     QWidget *parent)
@@ -46,18 +48,18 @@ Form::Form(const WindowLook &window, std::span<const ControlRow> controls, const
     updateCoveredControls();
 }
 
+Form::~Form() = default;
+
 // Qt leaves a control that takes no focus out of the tab order it is given, and a covered
 // control takes none for now; it is linked with its own focus policy, which it gets back when
 // it is uncovered.
-Form::~Form() = default;
-
-void Form::setTabOrder(std::initializer_list<const char *> names)
+void Form::setControlTabOrder(std::initializer_list<const char *> names)
 {
     std::vector<QWidget *> covered;
     m_tabOrder.clear();
     for (const char *name : names) {
         QWidget *widget = control(name);
-        Q_ASSERT_X(widget, "Form::setTabOrder", name);
+        Q_ASSERT_X(widget, "Form::setControlTabOrder", name);
         if (isCovered(widget)) {
             widget->setFocusPolicy(m_coveredFocusPolicies.value(widget));
             covered.push_back(widget);
@@ -168,3 +170,5 @@ void Form::updateCoveredControls()
         widget->setAttribute(Qt::WA_TransparentForMouseEvents, covered);
     }
 }
+
+} // namespace Toolkit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlrow.h"
+#include "toolkit/controlrow.h"
 
 #include <QHash>
 #include <QWidget>
@@ -9,9 +9,12 @@
 #include <span>
 #include <vector>
 
-class MessageSink;
 class QAbstractButton;
 class QKeyEvent;
+
+namespace Toolkit {
+
+class MessageSink;
 
 // What a test must control in any window, handed to it when it is made. Each empty member means
 // the real thing.
@@ -51,7 +54,7 @@ public:
 
     // Tab moves through the shown controls in this order; the window opens with the focus on
     // the first shown control of it.
-    void setTabOrder(std::initializer_list<const char *> names);
+    void setControlTabOrder(std::initializer_list<const char *> names);
 
     // Whether the control lies wholly under another shown control, where nobody can reach it.
     bool isCovered(const QWidget *control) const;
@@ -91,3 +94,5 @@ private:
     bool m_ended = false;
     bool m_shownBefore = false;
 };
+
+} // namespace Toolkit

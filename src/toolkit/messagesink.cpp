@@ -1,6 +1,8 @@
-#include "messagesink.h"
+#include "toolkit/messagesink.h"
 
 #include <QMessageBox>
+
+namespace Toolkit {
 
 MessageBoxSink::MessageBoxSink(QString title, QWidget *parent)
     : m_title(std::move(title))
@@ -22,3 +24,5 @@ bool MessageBoxSink::askYesNo(const QString &question)
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
+
+} // namespace Toolkit

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace Toolkit {
+
 // Where a window's messages go. Every message is modal: the caller goes on after the user has
 // closed it.
 class MessageSink
@@ -30,3 +32,5 @@ private:
     QString m_title;
     QPointer<QWidget> m_parent;
 };
+
+} // namespace Toolkit

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace Toolkit {
+
 // Positions and sizes of the layout tables are in twips: 1/1440 inch, 15 to a pixel at 96 dots
 // per inch. Qt's high-DPI scaling takes the pixels on from there.
 namespace Twips {
@@ -30,3 +32,5 @@ constexpr QSize toPixels(QSize twips)
 }
 
 } // namespace Twips
+
+} // namespace Toolkit

@@ -1,7 +1,9 @@
-#include "vbcolor.h"
+#include "toolkit/vbcolor.h"
 
 #include <QGuiApplication>
 #include <QPalette>
+
+namespace Toolkit {
 
 namespace {
 
@@ -43,3 +45,5 @@ QColor parse(const QString &notation)
 }
 
 } // namespace VbColor
+
+} // namespace Toolkit

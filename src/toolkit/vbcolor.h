@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+namespace Toolkit {
+
 // Colours as the layout tables write them: &H00BBGGRR& for blue, green and red bytes, and
 // &H800000nn& for the system colour nn.
 namespace VbColor {
@@ -11,3 +13,5 @@ namespace VbColor {
 QColor parse(const QString &notation);
 
 } // namespace VbColor
+
+} // namespace Toolkit

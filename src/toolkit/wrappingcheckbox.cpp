@@ -1,8 +1,10 @@
-#include "wrappingcheckbox.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+namespace Toolkit {
 
 namespace {
 
@@ -60,3 +62,5 @@ bool WrappingCheckBox::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
 }
+
+} // namespace Toolkit

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 
+namespace Toolkit {
+
 // A check box whose caption wraps inside the box's own width, beside the indicator, as a
 // narrow tall check box of the layout tables shows it. A click on the caption toggles it too.
 class WrappingCheckBox : public QCheckBox
@@ -21,3 +23,5 @@ private:
     QRect indicatorRect() const;
     QRect captionRect() const;
 };
+
+} // namespace Toolkit

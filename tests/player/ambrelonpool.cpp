@@ -1,11 +1,13 @@
-#include "ambrelonpool.h"
+#include "player/ambrelonpool.h"
 
-#include "questionfixtures.h"
+#include "support/questionfixtures.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using QuestionFiles::QuestionRecord;
 
 AmbrelOnPool::AmbrelOnPool()
     : m_data(m_root.path())

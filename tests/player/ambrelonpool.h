@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datafolder.h"
-#include "form1.h"
-#include "recordingmessagesink.h"
+#include "player/form1.h"
+#include "questionfiles/datafolder.h"
+#include "support/recordingmessagesink.h"
 
 #include <QList>
 #include <QStringList>
@@ -45,5 +45,5 @@ public:
 
 private:
     QTemporaryDir m_root;
-    DataFolder m_data;
+    QuestionFiles::DataFolder m_data;
 };

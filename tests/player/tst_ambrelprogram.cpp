@@ -1,4 +1,4 @@
-#include "questionfixtures.h"
+#include "support/questionfixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +92,7 @@ private:
 } // namespace
 
 // Starts the real program with a home folder of its own.
-class TestAmbrelProgram : public QObject
+class TstAmbrelProgram : public QObject
 {
     Q_OBJECT
 
@@ -110,7 +110,7 @@ private:
     QProcess m_ambrel;
 };
 
-void TestAmbrelProgram::init()
+void TstAmbrelProgram::init()
 {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
@@ -121,7 +121,7 @@ void TestAmbrelProgram::init()
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
-void TestAmbrelProgram::cleanup()
+void TstAmbrelProgram::cleanup()
 {
     if (m_ambrel.state() != QProcess::NotRunning) {
         m_ambrel.kill();
@@ -129,7 +129,7 @@ void TestAmbrelProgram::cleanup()
     }
 }
 
-void TestAmbrelProgram::start(const QString &platform)
+void TstAmbrelProgram::start(const QString &platform)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), m_home->path());
@@ -141,7 +141,7 @@ void TestAmbrelProgram::start(const QString &platform)
     QVERIFY2(m_ambrel.waitForStarted(), qPrintable(m_ambrel.errorString()));
 }
 
-void TestAmbrelProgram::staysUpOnAPool()
+void TstAmbrelProgram::staysUpOnAPool()
 {
     QuestionFixtures::writePool(m_poolPath, {1, 2, 3});
     const QByteArray question = QuestionFixtures::readFile(m_poolPath + QStringLiteral("/2"));
@@ -159,7 +159,7 @@ void TestAmbrelProgram::staysUpOnAPool()
 
 // On an empty pool Ambrel says so in a message box and ends once the user has read it. The
 // program runs on Qt's VNC platform, so that the test can press Enter in that box.
-void TestAmbrelProgram::endsAfterSayingThePoolIsEmpty()
+void TstAmbrelProgram::endsAfterSayingThePoolIsEmpty()
 {
     const quint16 port = freePort();
     QVERIFY(port != 0);
@@ -182,5 +182,5 @@ void TestAmbrelProgram::endsAfterSayingThePoolIsEmpty()
     QVERIFY(QDir(m_poolPath).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-QTEST_MAIN(TestAmbrelProgram)
+QTEST_MAIN(TstAmbrelProgram)
 #include "tst_ambrelprogram.moc"

@@ -1,6 +1,6 @@
-#include "ambrelonpool.h"
-#include "filelistbox.h"
-#include "questionfixtures.h"
+#include "player/ambrelonpool.h"
+#include "support/questionfixtures.h"
+#include "toolkit/filelistbox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::Result;
 
 using QuestionFixtures::bytesOf;
 using QuestionFixtures::record;
@@ -85,7 +88,7 @@ QStringList shownFor(const QList<QByteArray> &fields)
 
 } // namespace
 
-class TestPlayer : public QObject
+class TstPlayer : public QObject
 {
     Q_OBJECT
 
@@ -112,7 +115,7 @@ private slots:
     void poolEmptiedWhileRunningSaysSoAndEnds();
 };
 
-void TestPlayer::onePoolQuestionIsAlwaysShown_data()
+void TstPlayer::onePoolQuestionIsAlwaysShown_data()
 {
     QTest::addColumn<double>("random");
 
@@ -121,7 +124,7 @@ void TestPlayer::onePoolQuestionIsAlwaysShown_data()
     QTest::newRow("just below 1") << 0.9999999;
 }
 
-void TestPlayer::onePoolQuestionIsAlwaysShown()
+void TstPlayer::onePoolQuestionIsAlwaysShown()
 {
     QFETCH(double, random);
     AmbrelOnPool ambrel;
@@ -140,7 +143,7 @@ void TestPlayer::onePoolQuestionIsAlwaysShown()
     QCOMPARE(ambrel.ends, 0);
 }
 
-void TestPlayer::letterIsComparedExactly_data()
+void TstPlayer::letterIsComparedExactly_data()
 {
     QTest::addColumn<QString>("rightLetter"); // field 10 of the pool file
     QTest::addColumn<QString>("pressed");
@@ -172,7 +175,7 @@ void TestPlayer::letterIsComparedExactly_data()
                                               << "B" << Wrong;
 }
 
-void TestPlayer::letterIsComparedExactly()
+void TstPlayer::letterIsComparedExactly()
 {
     QFETCH(QString, rightLetter);
     QFETCH(QString, pressed);
@@ -189,7 +192,7 @@ void TestPlayer::letterIsComparedExactly()
     QCOMPARE(ambrel.ends, 0);
 }
 
-void TestPlayer::rightAnswerDrawsAgain()
+void TstPlayer::rightAnswerDrawsAgain()
 {
     AmbrelOnPool ambrel;
     ambrel.fillPool(3);
@@ -206,7 +209,7 @@ void TestPlayer::rightAnswerDrawsAgain()
     QCOMPARE(ambrel.randomDraws, 3);
 }
 
-void TestPlayer::wrongAnswerChangesNothing()
+void TstPlayer::wrongAnswerChangesNothing()
 {
     AmbrelOnPool ambrel;
     ambrel.fillPool(3);
@@ -223,7 +226,7 @@ void TestPlayer::wrongAnswerChangesNothing()
     QCOMPARE(ambrel.randomDraws, 1);
 }
 
-void TestPlayer::showsEveryFieldAsWritten_data()
+void TstPlayer::showsEveryFieldAsWritten_data()
 {
     QTest::addColumn<QString>("field");
 
@@ -235,7 +238,7 @@ void TestPlayer::showsEveryFieldAsWritten_data()
     QTest::newRow("code page") << "Café – 5 €";
 }
 
-void TestPlayer::showsEveryFieldAsWritten()
+void TstPlayer::showsEveryFieldAsWritten()
 {
     QFETCH(QString, field);
     QuestionRecord question;
@@ -258,7 +261,7 @@ void TestPlayer::showsEveryFieldAsWritten()
     QVERIFY(ambrel.messages.messages.isEmpty());
 }
 
-void TestPlayer::stopEnds()
+void TstPlayer::stopEnds()
 {
     AmbrelOnPool ambrel;
     ambrel.fillPool(2);
@@ -274,7 +277,7 @@ void TestPlayer::stopEnds()
     QCOMPARE(ambrel.randomDraws, 1);
 }
 
-void TestPlayer::focusStartsOnAAndEnterOrSpaceAnswers_data()
+void TstPlayer::focusStartsOnAAndEnterOrSpaceAnswers_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("rightLetter");
@@ -285,7 +288,7 @@ void TestPlayer::focusStartsOnAAndEnterOrSpaceAnswers_data()
     QTest::newRow("Space, right") << Qt::Key_Space << "A" << Correct;
 }
 
-void TestPlayer::focusStartsOnAAndEnterOrSpaceAnswers()
+void TstPlayer::focusStartsOnAAndEnterOrSpaceAnswers()
 {
     QFETCH(Qt::Key, key);
     QFETCH(QString, rightLetter);
@@ -304,7 +307,7 @@ void TestPlayer::focusStartsOnAAndEnterOrSpaceAnswers()
     QCOMPARE(ambrel.messages.messages, QStringList {message});
 }
 
-void TestPlayer::letterKeysAnswer_data()
+void TstPlayer::letterKeysAnswer_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -321,7 +324,7 @@ void TestPlayer::letterKeysAnswer_data()
     QTest::newRow("Ctrl+B") << Qt::Key_B << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
 }
 
-void TestPlayer::letterKeysAnswer()
+void TstPlayer::letterKeysAnswer()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -351,7 +354,7 @@ void TestPlayer::letterKeysAnswer()
     }
 }
 
-void TestPlayer::handEditedPools_data()
+void TstPlayer::handEditedPools_data()
 {
     QTest::addColumn<PoolFiles>("files");
     QTest::addColumn<double>("random");
@@ -390,7 +393,7 @@ void TestPlayer::handEditedPools_data()
                                   << 0.0 << shownFor(fields);
 }
 
-void TestPlayer::handEditedPools()
+void TstPlayer::handEditedPools()
 {
     QFETCH(PoolFiles, files);
     QFETCH(double, random);
@@ -412,7 +415,7 @@ void TestPlayer::handEditedPools()
     QCOMPARE(snapshotOf(ambrel.poolPath()), files); // read, never written
 }
 
-void TestPlayer::emptyPoolSaysSoAndEnds_data()
+void TstPlayer::emptyPoolSaysSoAndEnds_data()
 {
     QTest::addColumn<PoolFiles>("files");
     QTest::addColumn<bool>("poolFolder");
@@ -425,7 +428,7 @@ void TestPlayer::emptyPoolSaysSoAndEnds_data()
     QTest::newRow("a folder named 1") << poolFiles({{"1/1", bytesOf(record(1))}}) << true;
 }
 
-void TestPlayer::emptyPoolSaysSoAndEnds()
+void TstPlayer::emptyPoolSaysSoAndEnds()
 {
     QFETCH(PoolFiles, files);
     QFETCH(bool, poolFolder);
@@ -445,7 +448,7 @@ void TestPlayer::emptyPoolSaysSoAndEnds()
         QCOMPARE(snapshotOf(ambrel.poolPath()), files);
 }
 
-void TestPlayer::vanishedFileIsPassedOver()
+void TstPlayer::vanishedFileIsPassedOver()
 {
     AmbrelOnPool ambrel;
     ambrel.fillPool(2);
@@ -460,7 +463,7 @@ void TestPlayer::vanishedFileIsPassedOver()
     QCOMPARE(ambrel.ends, 0);
 }
 
-void TestPlayer::drawsSeeQuestionsAddedMeanwhile()
+void TstPlayer::drawsSeeQuestionsAddedMeanwhile()
 {
     AmbrelOnPool ambrel;
     ambrel.fillPool(1);
@@ -475,7 +478,7 @@ void TestPlayer::drawsSeeQuestionsAddedMeanwhile()
     QCOMPARE(ambrel->File1->listCount(), 2);
 }
 
-void TestPlayer::poolEmptiedWhileRunningSaysSoAndEnds()
+void TstPlayer::poolEmptiedWhileRunningSaysSoAndEnds()
 {
     AmbrelOnPool ambrel;
     ambrel.fillPool(1);
@@ -490,5 +493,5 @@ void TestPlayer::poolEmptiedWhileRunningSaysSoAndEnds()
     QCOMPARE(ambrel.ends, 1);
 }
 
-QTEST_MAIN(TestPlayer)
+QTEST_MAIN(TstPlayer)
 #include "tst_player.moc"

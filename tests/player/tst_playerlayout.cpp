@@ -1,6 +1,6 @@
-#include "ambrelonpool.h"
-#include "filelistbox.h"
-#include "twips.h"
+#include "player/ambrelonpool.h"
+#include "support/widgetprobes.h"
+#include "toolkit/filelistbox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -9,23 +9,16 @@
 #include <QPushButton>
 #include <QTest>
 
+using WidgetProbes::backgroundOf;
+using WidgetProbes::inTwips;
+using WidgetProbes::textOf;
+
 namespace {
 
 const QColor Default;
 const QColor Green(0x00, 0xFF, 0x00);
 const QColor Yellow(0xFF, 0xFF, 0x00);
 const QColor Blue(0x00, 0x00, 0xFF);
-
-QString captionOf(const QWidget *widget)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *button = qobject_cast<const QPushButton *>(widget))
-        return button->text();
-    if (const auto *box = qobject_cast<const QLineEdit *>(widget))
-        return box->text();
-    return {};
-}
 
 bool hasBorder(const QWidget *widget)
 {
@@ -36,27 +29,15 @@ bool hasBorder(const QWidget *widget)
     return false;
 }
 
-QColor backgroundOf(const QWidget *widget)
-{
-    return widget->autoFillBackground() ? widget->palette().color(widget->backgroundRole())
-                                        : QColor();
-}
-
 bool isCentred(const QWidget *widget)
 {
     const auto *label = qobject_cast<const QLabel *>(widget);
     return label && label->alignment().testFlag(Qt::AlignHCenter);
 }
 
-QRect inTwips(const QRect &pixels)
-{
-    return {Twips::fromPixels(pixels.x()), Twips::fromPixels(pixels.y()),
-        Twips::fromPixels(pixels.width()), Twips::fromPixels(pixels.height())};
-}
-
 } // namespace
 
-class TestPlayerLayout : public QObject
+class TstPlayerLayout : public QObject
 {
     Q_OBJECT
 
@@ -74,14 +55,14 @@ private:
     AmbrelOnPool m_asLaidOut;
 };
 
-void TestPlayerLayout::initTestCase()
+void TstPlayerLayout::initTestCase()
 {
     QVERIFY(m_asLaidOut.isValid());
     m_asLaidOut.start();
     QCOMPARE(m_asLaidOut.ends, 1);
 }
 
-void TestPlayerLayout::window()
+void TstPlayerLayout::window()
 {
     const Ambrel::Form1 &form = *m_asLaidOut.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("TORVALE PI"));
@@ -91,7 +72,7 @@ void TestPlayerLayout::window()
     QVERIFY(form.minimumSize() != form.maximumSize());
 }
 
-void TestPlayerLayout::controls_data()
+void TstPlayerLayout::controls_data()
 {
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<QRect>("twips");
@@ -131,8 +112,8 @@ void TestPlayerLayout::controls_data()
     button("Command3", {360, 2400, 495, 495}, "C", true);
     button("Command2", {360, 1920, 495, 495}, "B", true);
     button("Command1", {360, 1440, 495, 495}, "A", true);
-    row("File1", "FileListBox", {120, 4200, 1215, 480}, QString(), Default, true, false, 8.25,
-        false, false, QStringLiteral("pool questions"));
+    row("File1", "Toolkit::FileListBox", {120, 4200, 1215, 480}, QString(), Default, true, false,
+        8.25, false, false, QStringLiteral("pool questions"));
     row("Label11", "QLabel", {360, 240, 255, 1215}, QString(), Green, false, false, 8.25, false,
         true, QString());
     answer("Label10", 2880);
@@ -148,7 +129,7 @@ void TestPlayerLayout::controls_data()
         true, true, QStringLiteral("pi"));
 }
 
-void TestPlayerLayout::controls()
+void TstPlayerLayout::controls()
 {
     QFETCH(QByteArray, className);
     QFETCH(QRect, twips);
@@ -166,7 +147,7 @@ void TestPlayerLayout::controls()
     QVERIFY(control);
     QCOMPARE(QByteArray(control->metaObject()->className()), className);
     QCOMPARE(inTwips(control->geometry()), twips);
-    QCOMPARE(captionOf(control), caption);
+    QCOMPARE(textOf(control), caption);
     QCOMPARE(backgroundOf(control), background);
     QCOMPARE(hasBorder(control), border);
     QCOMPARE(control->font().bold(), bold);
@@ -179,7 +160,7 @@ void TestPlayerLayout::controls()
     QCOMPARE(interface->text(QAccessible::Name), accessibleName);
 }
 
-void TestPlayerLayout::stackingOrder()
+void TstPlayerLayout::stackingOrder()
 {
     const QStringList topFirst
         = QStringLiteral("Command5 Text1 Command4 Command3 Command2 Command1 "
@@ -194,7 +175,7 @@ void TestPlayerLayout::stackingOrder()
     QCOMPARE(stacked, topFirst);
 }
 
-void TestPlayerLayout::focusStartsOnAAndTabVisitsTheButtons()
+void TstPlayerLayout::focusStartsOnAAndTabVisitsTheButtons()
 {
     AmbrelOnPool ambrel;
     ambrel.fillPool(1);
@@ -214,5 +195,5 @@ void TestPlayerLayout::focusStartsOnAAndTabVisitsTheButtons()
     QVERIFY(ambrel.messages.messages.isEmpty());
 }
 
-QTEST_MAIN(TestPlayerLayout)
+QTEST_MAIN(TstPlayerLayout)
 #include "tst_playerlayout.moc"

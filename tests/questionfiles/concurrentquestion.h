@@ -1,15 +1,15 @@
 #pragma once
 
-#include "questionrecord.h"
+#include "questionfiles/questionrecord.h"
 
 // The question that the pool adder process `adder` sends as its `index`-th add: its fields say
 // who sent it, so that every file in the pool can be traced to exactly one add.
-inline QuestionRecord concurrentQuestion(const QString &adder, int index)
+inline QuestionFiles::QuestionRecord concurrentQuestion(const QString &adder, int index)
 {
-    QuestionRecord record;
-    for (int field = 0; field < QuestionRecord::FieldCount - 1; ++field)
+    QuestionFiles::QuestionRecord record;
+    for (int field = 0; field < QuestionFiles::QuestionRecord::FieldCount - 1; ++field)
         record.fields[field]
             = QStringLiteral("%1 %2 field %3").arg(adder).arg(index).arg(field + 1);
-    record.fields[QuestionRecord::RightAnswerField] = QStringLiteral("C");
+    record.fields[QuestionFiles::QuestionRecord::RightAnswerField] = QStringLiteral("C");
     return record;
 }

@@ -1,11 +1,14 @@
 // Adds questions to a pool as fast as it can, to race another program doing the same.
 // Usage: pooladder FOLDER NAME COUNT
 
-#include "concurrentquestion.h"
-#include "questionpool.h"
+#include "questionfiles/concurrentquestion.h"
+#include "questionfiles/questionpool.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+
+using QuestionFiles::QuestionPool;
+using QuestionFiles::Result;
 
 int main(int argc, char *argv[])
 {

@@ -1,14 +1,18 @@
 // The data root and its two folders.
 
-#include "datafolder.h"
-#include "questionfixtures.h"
+#include "questionfiles/datafolder.h"
+#include "support/questionfixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestDataFolder : public QObject
+using QuestionFiles::DataFolder;
+using QuestionFiles::QuestionFileError;
+using QuestionFiles::Result;
+
+class TstDataFolder : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +24,7 @@ private slots:
     void fileInTheWay();
 };
 
-void TestDataFolder::defaultRootIsInTheHomeFolder()
+void TstDataFolder::defaultRootIsInTheHomeFolder()
 {
 #ifdef Q_OS_WIN
     QCOMPARE(DataFolder::defaultRoot(), QStringLiteral("c:/quiz"));
@@ -32,7 +36,7 @@ void TestDataFolder::defaultRootIsInTheHomeFolder()
     QCOMPARE(data.poolPath(), QStringLiteral("/r/randomfolder"));
 }
 
-void TestDataFolder::createMakesWhatIsMissing_data()
+void TstDataFolder::createMakesWhatIsMissing_data()
 {
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<bool>("rootIsNew");
@@ -46,7 +50,7 @@ void TestDataFolder::createMakesWhatIsMissing_data()
                                << false;
 }
 
-void TestDataFolder::createMakesWhatIsMissing()
+void TstDataFolder::createMakesWhatIsMissing()
 {
     QFETCH(QStringList, existing);
     QFETCH(bool, rootIsNew);
@@ -68,7 +72,7 @@ void TestDataFolder::createMakesWhatIsMissing()
         QCOMPARE(QuestionFixtures::readFile(data.setsPath() + QStringLiteral("/kept")), "kept\r\n");
 }
 
-void TestDataFolder::fileInTheWay_data()
+void TstDataFolder::fileInTheWay_data()
 {
     QTest::addColumn<QString>("blocked");
     QTest::newRow("root") << QString();
@@ -76,7 +80,7 @@ void TestDataFolder::fileInTheWay_data()
     QTest::newRow("pool") << QStringLiteral("randomfolder");
 }
 
-void TestDataFolder::fileInTheWay()
+void TstDataFolder::fileInTheWay()
 {
     QFETCH(QString, blocked);
     QTemporaryDir dir;
@@ -94,5 +98,5 @@ void TestDataFolder::fileInTheWay()
     QCOMPARE(QuestionFixtures::readFile(path), "not a folder");
 }
 
-QTEST_GUILESS_MAIN(TestDataFolder)
+QTEST_GUILESS_MAIN(TstDataFolder)
 #include "tst_datafolder.moc"

@@ -1,12 +1,14 @@
 // Reading question files field by field: line ends, counting, and reads that fail.
 
-#include "fieldreader.h"
-#include "questionfixtures.h"
+#include "questionfiles/fieldreader.h"
+#include "support/questionfixtures.h"
 
 #include <QBuffer>
 #include <QTest>
 
-class TestFieldReader : public QObject
+using QuestionFiles::FieldReader;
+
+class TstFieldReader : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +81,7 @@ int skipAll(QByteArray bytes)
 
 } // namespace
 
-void TestFieldReader::readsFields_data()
+void TstFieldReader::readsFields_data()
 {
     using Fields = QList<QByteArray>;
     QTest::addColumn<QByteArray>("bytes");
@@ -104,7 +106,7 @@ void TestFieldReader::readsFields_data()
         "  lead\r\n\"q\", r,\r\ntrail  \r\n") << Fields {"  lead", "\"q\", r,", "trail  "};
 }
 
-void TestFieldReader::readsFields()
+void TstFieldReader::readsFields()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<QByteArray>, fields);
@@ -115,7 +117,7 @@ void TestFieldReader::readsFields()
     QCOMPARE(skipAll(bytes), fields.size());
 }
 
-void TestFieldReader::lineEndsAcrossReadBlocks_data()
+void TstFieldReader::lineEndsAcrossReadBlocks_data()
 {
     QTest::addColumn<qsizetype>("firstFieldLength");
     QTest::addColumn<QByteArray>("lineEnd");
@@ -129,7 +131,7 @@ void TestFieldReader::lineEndsAcrossReadBlocks_data()
     QTest::newRow("field spans three blocks") << 2 * ReadBlock + 10 << QByteArray("\r\n");
 }
 
-void TestFieldReader::lineEndsAcrossReadBlocks()
+void TstFieldReader::lineEndsAcrossReadBlocks()
 {
     QFETCH(qsizetype, firstFieldLength);
     QFETCH(QByteArray, lineEnd);
@@ -141,7 +143,7 @@ void TestFieldReader::lineEndsAcrossReadBlocks()
     QCOMPARE(countAll(bytes), expected.size());
 }
 
-void TestFieldReader::countStopsAtTheLimit()
+void TstFieldReader::countStopsAtTheLimit()
 {
     QByteArray bytes = "1\r\n2\r\n3\r\n4\r\n5\r\n";
     QBuffer buffer(&bytes);
@@ -154,7 +156,7 @@ void TestFieldReader::countStopsAtTheLimit()
     QVERIFY(reader.atEnd());
 }
 
-void TestFieldReader::readFailureEndsTheFileAndIsReported()
+void TstFieldReader::readFailureEndsTheFileAndIsReported()
 {
     FailingDevice device("first\r\nsecond\r\nthird\r\n", 9);
     FieldReader reader(device);
@@ -168,5 +170,5 @@ void TestFieldReader::readFailureEndsTheFileAndIsReported()
     QVERIFY(!reader.skipField());
 }
 
-QTEST_GUILESS_MAIN(TestFieldReader)
+QTEST_GUILESS_MAIN(TstFieldReader)
 #include "tst_fieldreader.moc"

@@ -1,9 +1,9 @@
 // Two programs adding to one pool at the same moment: every question lands in a file of its own,
 // whole, and no reader ever sees a file half written.
 
-#include "concurrentquestion.h"
-#include "questionfixtures.h"
-#include "questionpool.h"
+#include "questionfiles/concurrentquestion.h"
+#include "questionfiles/questionpool.h"
+#include "support/questionfixtures.h"
 
 #include <QDir>
 #include <QProcess>
@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestPoolAddConcurrency : public QObject
+using QuestionFiles::QuestionPool;
+using QuestionFiles::Result;
+
+class TstPoolAddConcurrency : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +28,7 @@ constexpr int AddsPerProgram = 500;
 
 } // namespace
 
-void TestPoolAddConcurrency::twoProgramsAddingAtOnce()
+void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -86,5 +89,5 @@ void TestPoolAddConcurrency::twoProgramsAddingAtOnce()
     QCOMPARE(received.size(), sent.size());
 }
 
-QTEST_GUILESS_MAIN(TestPoolAddConcurrency)
+QTEST_GUILESS_MAIN(TstPoolAddConcurrency)
 #include "tst_pooladdconcurrency.moc"

@@ -1,8 +1,8 @@
 // The question pool: which files are questions, where an add lands, what a draw shows.
 
-#include "questionfixtures.h"
-#include "questionpool.h"
-#include "simulatedfulldisk.h"
+#include "questionfiles/questionpool.h"
+#include "support/questionfixtures.h"
+#include "support/simulatedfulldisk.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,13 +12,17 @@
 #include <cmath>
 #include <set>
 
+using QuestionFiles::QuestionPool;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::Result;
+
 using QuestionFixtures::bytesOf;
 using QuestionFixtures::readFile;
 using QuestionFixtures::record;
 using QuestionFixtures::writeFile;
 using QuestionFixtures::writePool;
 
-class TestQuestionPool : public QObject
+class TstQuestionPool : public QObject
 {
     Q_OBJECT
 
@@ -95,7 +99,7 @@ std::vector<int> numbersOf(const QuestionPool &pool)
 
 } // namespace
 
-void TestQuestionPool::init()
+void TstQuestionPool::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -103,7 +107,7 @@ void TestQuestionPool::init()
     QVERIFY(QDir().mkpath(m_folder));
 }
 
-void TestQuestionPool::writePoolWithStrays()
+void TstQuestionPool::writePoolWithStrays()
 {
     writePool(m_folder, {1, 2, 4});
     for (const char *stray : {"notes.txt", "05", "7.txt", ".hidden", "0", "32768", "+6", "6 "})
@@ -111,7 +115,7 @@ void TestQuestionPool::writePoolWithStrays()
     writeFile(m_folder + QStringLiteral("/9/1"), "inside a subfolder\r\n");
 }
 
-void TestQuestionPool::addTakesTheSmallestFreeNumber_data()
+void TstQuestionPool::addTakesTheSmallestFreeNumber_data()
 {
     QTest::addColumn<QList<int>>("existing");
     QTest::addColumn<int>("expected");
@@ -122,7 +126,7 @@ void TestQuestionPool::addTakesTheSmallestFreeNumber_data()
     QTest::newRow("first number free") << QList<int> {2, 3} << 1;
 }
 
-void TestQuestionPool::addTakesTheSmallestFreeNumber()
+void TstQuestionPool::addTakesTheSmallestFreeNumber()
 {
     QFETCH(QList<int>, existing);
     QFETCH(int, expected);
@@ -137,7 +141,7 @@ void TestQuestionPool::addTakesTheSmallestFreeNumber()
     QCOMPARE(sizeOf(pool), int(existing.size()) + 1);
 }
 
-void TestQuestionPool::addLeavesEveryOtherEntryAlone()
+void TstQuestionPool::addLeavesEveryOtherEntryAlone()
 {
     writePoolWithStrays();
     const QuestionPool pool(m_folder);
@@ -155,7 +159,7 @@ void TestQuestionPool::addLeavesEveryOtherEntryAlone()
     QCOMPARE(numbersOf(pool), (std::vector<int> {1, 2, 3, 4}));
 }
 
-void TestQuestionPool::addNeverReplacesWhatHoldsTheNumber_data()
+void TstQuestionPool::addNeverReplacesWhatHoldsTheNumber_data()
 {
     QTest::addColumn<QString>("kind");
     // Neither counts as a pool file, yet each holds the name 3: the add must go elsewhere.
@@ -165,7 +169,7 @@ void TestQuestionPool::addNeverReplacesWhatHoldsTheNumber_data()
 #endif
 }
 
-void TestQuestionPool::addNeverReplacesWhatHoldsTheNumber()
+void TstQuestionPool::addNeverReplacesWhatHoldsTheNumber()
 {
     QFETCH(QString, kind);
     writePool(m_folder, {1, 2, 4});
@@ -185,7 +189,7 @@ void TestQuestionPool::addNeverReplacesWhatHoldsTheNumber()
     QCOMPARE(snapshot(m_folder), expected);
 }
 
-void TestQuestionPool::addRefusesTextTheFilesCannotHold()
+void TstQuestionPool::addRefusesTextTheFilesCannotHold()
 {
     writePool(m_folder, {1});
     const QMap<QString, QByteArray> before = snapshot(m_folder);
@@ -199,14 +203,14 @@ void TestQuestionPool::addRefusesTextTheFilesCannotHold()
     QCOMPARE(snapshot(m_folder), before);
 }
 
-void TestQuestionPool::addReportsAFolderItCannotWriteTo_data()
+void TstQuestionPool::addReportsAFolderItCannotWriteTo_data()
 {
     QTest::addColumn<bool>("fileInTheWay");
     QTest::newRow("missing folder") << false;
     QTest::newRow("file where the folder should be") << true;
 }
 
-void TestQuestionPool::addReportsAFolderItCannotWriteTo()
+void TstQuestionPool::addReportsAFolderItCannotWriteTo()
 {
     QFETCH(bool, fileInTheWay);
     QVERIFY(QDir(m_folder).removeRecursively());
@@ -227,7 +231,7 @@ void TestQuestionPool::addReportsAFolderItCannotWriteTo()
     QCOMPARE(snapshot(m_dir->path()), before);
 }
 
-void TestQuestionPool::addOnAFullDisk()
+void TstQuestionPool::addOnAFullDisk()
 {
 #ifdef Q_OS_UNIX
     writePool(m_folder, {1, 2});
@@ -249,7 +253,7 @@ void TestQuestionPool::addOnAFullDisk()
 #endif
 }
 
-void TestQuestionPool::listingReportsAFolderItCannotRead()
+void TstQuestionPool::listingReportsAFolderItCannotRead()
 {
     QVERIFY(QDir(m_folder).removeRecursively());
     const QuestionPool pool(m_folder);
@@ -263,7 +267,7 @@ void TestQuestionPool::listingReportsAFolderItCannotRead()
             .arg(QDir::toNativeSeparators(m_folder)));
 }
 
-void TestQuestionPool::drawPicksTheKthPoolFile_data()
+void TstQuestionPool::drawPicksTheKthPoolFile_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("expected");
@@ -278,7 +282,7 @@ void TestQuestionPool::drawPicksTheKthPoolFile_data()
     QTest::newRow("0.99999999") << 0.99999999 << 4;
 }
 
-void TestQuestionPool::drawPicksTheKthPoolFile()
+void TstQuestionPool::drawPicksTheKthPoolFile()
 {
     QFETCH(double, r);
     QFETCH(int, expected);
@@ -291,7 +295,7 @@ void TestQuestionPool::drawPicksTheKthPoolFile()
     QCOMPARE(drawn.value().record, record(expected));
 }
 
-void TestQuestionPool::everyNumberCanBeDrawn()
+void TstQuestionPool::everyNumberCanBeDrawn()
 {
     const QList<int> numbers {1, 2, 3, 5, 8, 13, 21};
     writePool(m_folder, numbers);
@@ -308,14 +312,14 @@ void TestQuestionPool::everyNumberCanBeDrawn()
     QCOMPARE(drawn, std::set<int>(numbers.begin(), numbers.end()));
 }
 
-void TestQuestionPool::drawPassesOverFilesItCannotRead_data()
+void TstQuestionPool::drawPassesOverFilesItCannotRead_data()
 {
     QTest::addColumn<bool>("becomesFolder");
     QTest::newRow("file vanished") << false;
     QTest::newRow("file cannot be opened") << true;
 }
 
-void TestQuestionPool::drawPassesOverFilesItCannotRead()
+void TstQuestionPool::drawPassesOverFilesItCannotRead()
 {
     QFETCH(bool, becomesFolder);
     writePool(m_folder, {1, 2, 3});
@@ -339,7 +343,7 @@ void TestQuestionPool::drawPassesOverFilesItCannotRead()
     QCOMPARE(drawn.value().record, record(3));
 }
 
-void TestQuestionPool::drawFromAPoolWithoutQuestions_data()
+void TstQuestionPool::drawFromAPoolWithoutQuestions_data()
 {
     QTest::addColumn<QString>("pool");
     QTest::newRow("empty folder") << QStringLiteral("empty");
@@ -349,7 +353,7 @@ void TestQuestionPool::drawFromAPoolWithoutQuestions_data()
     QTest::newRow("every file vanishes") << QStringLiteral("vanishing");
 }
 
-void TestQuestionPool::drawFromAPoolWithoutQuestions()
+void TstQuestionPool::drawFromAPoolWithoutQuestions()
 {
     QFETCH(QString, pool);
     if (pool == QLatin1String("missing") || pool == QLatin1String("file"))
@@ -377,7 +381,7 @@ void TestQuestionPool::drawFromAPoolWithoutQuestions()
     QCOMPARE(calls, pool == QLatin1String("vanishing") ? 2 : 0);
 }
 
-void TestQuestionPool::shortFileGivesEmptyMissingFields()
+void TstQuestionPool::shortFileGivesEmptyMissingFields()
 {
     writeFile(m_folder + QStringLiteral("/1"), "line 1\r\nline 2\nanswer A");
     const Result<QuestionPool::DrawnQuestion> drawn
@@ -390,7 +394,7 @@ void TestQuestionPool::shortFileGivesEmptyMissingFields()
     QCOMPARE(drawn.value().record, expected);
 }
 
-void TestQuestionPool::limitOfTheFolder()
+void TstQuestionPool::limitOfTheFolder()
 {
     // A full pool: 32767 files (empty ones will do), plus one beyond the numbers a pool uses.
     for (int number = 1; number <= QuestionPool::MaxQuestions + 1; ++number) {
@@ -423,5 +427,5 @@ void TestQuestionPool::limitOfTheFolder()
     QCOMPARE(refilled.value(), 20000);
 }
 
-QTEST_GUILESS_MAIN(TestQuestionPool)
+QTEST_GUILESS_MAIN(TstQuestionPool)
 #include "tst_questionpool.moc"

@@ -1,14 +1,20 @@
 // The question record as stored: the code page of the question files and the ten lines written.
 
-#include "fieldreader.h"
-#include "questionfixtures.h"
-#include "questionrecord.h"
-#include "windows1252.h"
+#include "questionfiles/fieldreader.h"
+#include "questionfiles/questionrecord.h"
+#include "questionfiles/windows1252.h"
+#include "support/questionfixtures.h"
 
 #include <QBuffer>
 #include <QTest>
 
-class TestQuestionRecord : public QObject
+using QuestionFiles::FieldReader;
+using QuestionFiles::QuestionFileError;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::Result;
+namespace Windows1252 = QuestionFiles::Windows1252;
+
+class TstQuestionRecord : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +43,7 @@ QByteArray allFieldBytes()
 
 } // namespace
 
-void TestQuestionRecord::everyByteButLineEndsRoundTrips()
+void TstQuestionRecord::everyByteButLineEndsRoundTrips()
 {
     // Read from a file as ten fields, then written back: the same bytes, byte for byte.
     const QByteArray field = allFieldBytes();
@@ -59,7 +65,7 @@ void TestQuestionRecord::everyByteButLineEndsRoundTrips()
     QCOMPARE(written.value(), file);
 }
 
-void TestQuestionRecord::undefinedBytesStandForControlCharacters()
+void TstQuestionRecord::undefinedBytesStandForControlCharacters()
 {
     // The five bytes the code page leaves undefined decode to the control characters of the same
     // value and encode back; the defined bytes of that block decode to their own characters.
@@ -73,7 +79,7 @@ void TestQuestionRecord::undefinedBytesStandForControlCharacters()
     QVERIFY(!Windows1252::canEncode(QChar(0x009F)));
 }
 
-void TestQuestionRecord::writesTenLinesEndedByCrLf()
+void TstQuestionRecord::writesTenLinesEndedByCrLf()
 {
     QuestionRecord record = QuestionFixtures::record(3);
     record.fields[6] = QStringView(u"Gr\u00FC\u00DFe \u20AC").toString();
@@ -85,7 +91,7 @@ void TestQuestionRecord::writesTenLinesEndedByCrLf()
     QCOMPARE(bytes.value(), expected);
 }
 
-void TestQuestionRecord::fieldsReadBackExactly_data()
+void TstQuestionRecord::fieldsReadBackExactly_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("commas") << QStringLiteral("one, two,, three,");
@@ -96,7 +102,7 @@ void TestQuestionRecord::fieldsReadBackExactly_data()
     QTest::newRow("accents") << QStringView(u"caf\u00E9 na\u00EFve \u00C5").toString();
 }
 
-void TestQuestionRecord::fieldsReadBackExactly()
+void TstQuestionRecord::fieldsReadBackExactly()
 {
     QFETCH(QString, text);
     QuestionRecord record = QuestionFixtures::record(1);
@@ -112,7 +118,7 @@ void TestQuestionRecord::fieldsReadBackExactly()
         QCOMPARE(Windows1252::decode(raw[i]), record.fields[i]);
 }
 
-void TestQuestionRecord::refusesWhatTheCodePageCannotHold_data()
+void TstQuestionRecord::refusesWhatTheCodePageCannotHold_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
@@ -137,7 +143,7 @@ void TestQuestionRecord::refusesWhatTheCodePageCannotHold_data()
                                     << QStringLiteral("Cannot save \"U+D800\" in question line 1.");
 }
 
-void TestQuestionRecord::refusesWhatTheCodePageCannotHold()
+void TstQuestionRecord::refusesWhatTheCodePageCannotHold()
 {
     QFETCH(int, field);
     QFETCH(QString, text);
@@ -154,5 +160,5 @@ void TestQuestionRecord::refusesWhatTheCodePageCannotHold()
     QCOMPARE(bytes.error().message(), message);
 }
 
-QTEST_GUILESS_MAIN(TestQuestionRecord)
+QTEST_GUILESS_MAIN(TstQuestionRecord)
 #include "tst_questionrecord.moc"

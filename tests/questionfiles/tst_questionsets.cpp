@@ -1,20 +1,26 @@
 // Question sets: appends that land whole or not at all, counting, and the question window.
 
-#include "questionfixtures.h"
-#include "questionsets.h"
-#include "simulatedfulldisk.h"
+#include "questionfiles/questionsets.h"
+#include "support/questionfixtures.h"
+#include "support/simulatedfulldisk.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+using QuestionFiles::QuestionFileError;
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::QuestionSets;
+using QuestionFiles::Result;
+using QuestionFiles::Status;
+
 using QuestionFixtures::bytesOf;
 using QuestionFixtures::readFile;
 using QuestionFixtures::record;
 using QuestionFixtures::writeFile;
 
-class TestQuestionSets : public QObject
+class TstQuestionSets : public QObject
 {
     Q_OBJECT
 
@@ -91,7 +97,7 @@ QuestionSets::Writer failingAfter(qint64 limit)
 
 } // namespace
 
-void TestQuestionSets::init()
+void TstQuestionSets::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -99,7 +105,7 @@ void TestQuestionSets::init()
     QVERIFY(QDir().mkpath(m_folder));
 }
 
-void TestQuestionSets::startThenAppendTwoQuestions()
+void TstQuestionSets::startThenAppendTwoQuestions()
 {
     const QuestionSets sets(m_folder);
     const QString name = QStringLiteral("history 1");
@@ -114,7 +120,7 @@ void TestQuestionSets::startThenAppendTwoQuestions()
     QCOMPARE(fieldsIn(sets, name), 20);
 }
 
-void TestQuestionSets::startEmptiesAnExistingSet()
+void TstQuestionSets::startEmptiesAnExistingSet()
 {
     writeFile(pathOf(QStringLiteral("old")), bytesOf(record(1)));
     const QuestionSets sets(m_folder);
@@ -123,14 +129,14 @@ void TestQuestionSets::startEmptiesAnExistingSet()
     QCOMPARE(fieldsIn(sets, QStringLiteral("old")), 0);
 }
 
-void TestQuestionSets::appendCreatesAMissingSet()
+void TstQuestionSets::appendCreatesAMissingSet()
 {
     const QuestionSets sets(m_folder);
     QVERIFY(sets.append(QStringLiteral("new"), record(7)).ok());
     QCOMPARE(readFile(pathOf(QStringLiteral("new"))), bytesOf(record(7)));
 }
 
-void TestQuestionSets::appendEndsAnUnendedLastLine_data()
+void TstQuestionSets::appendEndsAnUnendedLastLine_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("ended");
@@ -143,7 +149,7 @@ void TestQuestionSets::appendEndsAnUnendedLastLine_data()
     QTest::newRow("one unended line") << QByteArray("only") << QByteArray("only\r\n");
 }
 
-void TestQuestionSets::appendEndsAnUnendedLastLine()
+void TstQuestionSets::appendEndsAnUnendedLastLine()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, ended);
@@ -157,7 +163,7 @@ void TestQuestionSets::appendEndsAnUnendedLastLine()
     QCOMPARE(fieldsIn(sets, QStringLiteral("set")), fieldsBefore + 10);
 }
 
-void TestQuestionSets::appendSurvivesShortWrites()
+void TstQuestionSets::appendSurvivesShortWrites()
 {
     // A system may take fewer bytes than offered without failing; the rest must follow.
     const auto fewBytesAtATime = [](QFile &file, const char *data, qint64 size) {
@@ -169,7 +175,7 @@ void TestQuestionSets::appendSurvivesShortWrites()
     QCOMPARE(readFile(pathOf(QStringLiteral("set"))), "unended\r\n" + bytesOf(record(1)));
 }
 
-void TestQuestionSets::appendFailingPartWayLeavesTheSetAsItWas_data()
+void TstQuestionSets::appendFailingPartWayLeavesTheSetAsItWas_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("before");
@@ -180,7 +186,7 @@ void TestQuestionSets::appendFailingPartWayLeavesTheSetAsItWas_data()
     QTest::newRow("unended last line") << true << QByteArray("a\r\nb");
 }
 
-void TestQuestionSets::appendFailingPartWayLeavesTheSetAsItWas()
+void TstQuestionSets::appendFailingPartWayLeavesTheSetAsItWas()
 {
     QFETCH(bool, exists);
     QFETCH(QByteArray, before);
@@ -212,7 +218,7 @@ void TestQuestionSets::appendFailingPartWayLeavesTheSetAsItWas()
     QCOMPARE(QFileInfo(path).size(), before.size() + appendSize);
 }
 
-void TestQuestionSets::appendOnAFullDisk()
+void TstQuestionSets::appendOnAFullDisk()
 {
 #ifdef Q_OS_UNIX
     const QString path = pathOf(QStringLiteral("set"));
@@ -232,7 +238,7 @@ void TestQuestionSets::appendOnAFullDisk()
 #endif
 }
 
-void TestQuestionSets::appendRefusesBeforeWriting_data()
+void TstQuestionSets::appendRefusesBeforeWriting_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("answerA");
@@ -246,7 +252,7 @@ void TestQuestionSets::appendRefusesBeforeWriting_data()
         << QStringLiteral("Please Enter a valid File Name");
 }
 
-void TestQuestionSets::appendRefusesBeforeWriting()
+void TstQuestionSets::appendRefusesBeforeWriting()
 {
     QFETCH(QString, name);
     QFETCH(QString, answerA);
@@ -263,7 +269,7 @@ void TestQuestionSets::appendRefusesBeforeWriting()
     QVERIFY(QDir(m_folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-void TestQuestionSets::appendToAMissingFolder()
+void TstQuestionSets::appendToAMissingFolder()
 {
     QVERIFY(QDir(m_folder).removeRecursively());
     const QuestionSets sets(m_folder);
@@ -282,7 +288,7 @@ void TestQuestionSets::appendToAMissingFolder()
     QVERIFY(!QFileInfo::exists(m_folder));
 }
 
-void TestQuestionSets::limitOfASet()
+void TstQuestionSets::limitOfASet()
 {
     const QString name = QStringLiteral("big");
     const QuestionSets sets(m_folder);
@@ -303,7 +309,7 @@ void TestQuestionSets::limitOfASet()
     QCOMPARE(QFileInfo(pathOf(name)).size(), numberedLines(32758).size());
 }
 
-void TestQuestionSets::longerSetReadsAsItsFirstFields()
+void TstQuestionSets::longerSetReadsAsItsFirstFields()
 {
     // Made by hand, longer than any set the programs write.
     writeFile(pathOf(QStringLiteral("long")), numberedLines(32790));
@@ -319,7 +325,7 @@ void TestQuestionSets::longerSetReadsAsItsFirstFields()
     QCOMPARE(whole.value(), numberedFields(1, 32767));
 }
 
-void TestQuestionSets::readWindow_data()
+void TstQuestionSets::readWindow_data()
 {
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("count");
@@ -336,7 +342,7 @@ void TestQuestionSets::readWindow_data()
     QTest::newRow("start behind the file") << 10 << 30 << 21 << QStringList();
 }
 
-void TestQuestionSets::readWindow()
+void TstQuestionSets::readWindow()
 {
     QFETCH(int, lines);
     QFETCH(int, count);
@@ -354,14 +360,14 @@ void TestQuestionSets::readWindow()
     QCOMPARE(whole.value(), numberedFields(1, lines));
 }
 
-void TestQuestionSets::readingASetThatIsNotThere_data()
+void TstQuestionSets::readingASetThatIsNotThere_data()
 {
     QTest::addColumn<bool>("folderExists");
     QTest::newRow("set vanished") << true;
     QTest::newRow("sets folder vanished") << false;
 }
 
-void TestQuestionSets::readingASetThatIsNotThere()
+void TstQuestionSets::readingASetThatIsNotThere()
 {
     QFETCH(bool, folderExists);
     if (!folderExists)
@@ -381,7 +387,7 @@ void TestQuestionSets::readingASetThatIsNotThere()
     QVERIFY(!sets.exists(QStringLiteral("gone")));
 }
 
-void TestQuestionSets::readingAFolderInsteadOfASet()
+void TstQuestionSets::readingAFolderInsteadOfASet()
 {
     QVERIFY(QDir(m_folder).mkdir(QStringLiteral("folder")));
     const QuestionSets sets(m_folder);
@@ -394,5 +400,5 @@ void TestQuestionSets::readingAFolderInsteadOfASet()
     QVERIFY(!sets.append(QStringLiteral("folder"), record(1)).ok());
 }
 
-QTEST_GUILESS_MAIN(TestQuestionSets)
+QTEST_GUILESS_MAIN(TstQuestionSets)
 #include "tst_questionsets.moc"

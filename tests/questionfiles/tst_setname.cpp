@@ -1,10 +1,12 @@
 // Which names an author may give a new set.
 
-#include "setname.h"
+#include "questionfiles/setname.h"
 
 #include <QTest>
 
-class TestSetName : public QObject
+namespace SetName = QuestionFiles::SetName;
+
+class TstSetName : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +17,7 @@ private slots:
     void namesThatStayInTheFolder();
 };
 
-void TestSetName::typedNames_data()
+void TstSetName::typedNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("acceptable");
@@ -51,14 +53,14 @@ void TestSetName::typedNames_data()
     QTest::newRow("leading space") << QStringLiteral(" spaced") << true;
 }
 
-void TestSetName::typedNames()
+void TstSetName::typedNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, acceptable);
     QCOMPARE(SetName::isAcceptable(name), acceptable);
 }
 
-void TestSetName::namesThatStayInTheFolder_data()
+void TstSetName::namesThatStayInTheFolder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("stays");
@@ -74,12 +76,12 @@ void TestSetName::namesThatStayInTheFolder_data()
     QTest::newRow("empty") << QString() << false;
 }
 
-void TestSetName::namesThatStayInTheFolder()
+void TstSetName::namesThatStayInTheFolder()
 {
     QFETCH(QString, name);
     QFETCH(bool, stays);
     QCOMPARE(SetName::staysInFolder(name), stays);
 }
 
-QTEST_GUILESS_MAIN(TestSetName)
+QTEST_GUILESS_MAIN(TstSetName)
 #include "tst_setname.moc"

@@ -1,12 +1,15 @@
-#include "questionfixtures.h"
+#include "support/questionfixtures.h"
 
-#include "fieldreader.h"
+#include "questionfiles/fieldreader.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+using QuestionFiles::FieldReader;
+using QuestionFiles::QuestionRecord;
 
 namespace QuestionFixtures {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionrecord.h"
+#include "questionfiles/questionrecord.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,10 +11,10 @@ namespace QuestionFixtures {
 
 // A record whose fields say which question they belong to: "Q<n> line 1" ... "Q<n> answer D",
 // and the right letter.
-QuestionRecord record(int n, const QString &rightLetter = QStringLiteral("B"));
+QuestionFiles::QuestionRecord record(int n, const QString &rightLetter = QStringLiteral("B"));
 
 // The ten lines of the record, each ended by CR LF, as the programs write them.
-QByteArray bytesOf(const QuestionRecord &record);
+QByteArray bytesOf(const QuestionFiles::QuestionRecord &record);
 
 // Every field of the bytes as stored, read one by one until the reader says the file ends.
 QList<QByteArray> rawFieldsOf(QByteArray bytes);

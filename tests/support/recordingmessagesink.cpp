@@ -1,4 +1,4 @@
-#include "recordingmessagesink.h"
+#include "support/recordingmessagesink.h"
 
 void RecordingMessageSink::showMessage(const QString &text)
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "messagesink.h"
+#include "toolkit/messagesink.h"
 
 #include <QList>
 #include <QStringList>
 
 // Records every message instead of showing it, and answers Yes/No questions from a queue
 // (No once the queue is empty).
-class RecordingMessageSink : public MessageSink
+class RecordingMessageSink : public Toolkit::MessageSink
 {
 public:
     void showMessage(const QString &text) override;

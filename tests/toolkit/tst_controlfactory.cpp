@@ -1,6 +1,6 @@
-#include "controlfactory.h"
-#include "filelistbox.h"
-#include "wrappingcheckbox.h"
+#include "toolkit/controlfactory.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -8,6 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+
+using Toolkit::Border;
+namespace ControlFactory = Toolkit::ControlFactory;
+using Toolkit::ControlKind;
+using Toolkit::ControlLook;
+using Toolkit::ControlRow;
 
 namespace {
 
@@ -24,7 +30,7 @@ Q_DECLARE_METATYPE(ControlKind)
 Q_DECLARE_METATYPE(Border)
 Q_DECLARE_METATYPE(ControlLook)
 
-class TestControlFactory : public QObject
+class TstControlFactory : public QObject
 {
     Q_OBJECT
 
@@ -53,13 +59,13 @@ private:
     std::unique_ptr<QWidget> m_parent;
 };
 
-QWidget *TestControlFactory::make(const ControlRow &row)
+QWidget *TstControlFactory::make(const ControlRow &row)
 {
     m_parent = std::make_unique<QWidget>();
     return ControlFactory::create(row, m_parent.get());
 }
 
-void TestControlFactory::makesTheWidgetOfEachKind_data()
+void TstControlFactory::makesTheWidgetOfEachKind_data()
 {
     QTest::addColumn<ControlKind>("kind");
     QTest::addColumn<bool>("hidden");
@@ -68,11 +74,13 @@ void TestControlFactory::makesTheWidgetOfEachKind_data()
     QTest::newRow("label") << ControlKind::Label << false << QByteArray("QLabel");
     QTest::newRow("text box") << ControlKind::TextBox << true << QByteArray("QLineEdit");
     QTest::newRow("button") << ControlKind::Button << false << QByteArray("QPushButton");
-    QTest::newRow("check box") << ControlKind::CheckBox << false << QByteArray("WrappingCheckBox");
-    QTest::newRow("file list") << ControlKind::FileList << true << QByteArray("FileListBox");
+    QTest::newRow("check box") << ControlKind::CheckBox << false
+                               << QByteArray("Toolkit::WrappingCheckBox");
+    QTest::newRow("file list") << ControlKind::FileList << true
+                               << QByteArray("Toolkit::FileListBox");
 }
 
-void TestControlFactory::makesTheWidgetOfEachKind()
+void TstControlFactory::makesTheWidgetOfEachKind()
 {
     QFETCH(ControlKind, kind);
     QFETCH(bool, hidden);
@@ -87,7 +95,7 @@ void TestControlFactory::makesTheWidgetOfEachKind()
     QCOMPARE(widget->isHidden(), hidden);
 }
 
-void TestControlFactory::labelsShowTheirCaptionAsPlainText_data()
+void TstControlFactory::labelsShowTheirCaptionAsPlainText_data()
 {
     QTest::addColumn<QString>("caption");
 
@@ -97,7 +105,7 @@ void TestControlFactory::labelsShowTheirCaptionAsPlainText_data()
     QTest::newRow("accents") << "Café, naïve, €5";
 }
 
-void TestControlFactory::labelsShowTheirCaptionAsPlainText()
+void TstControlFactory::labelsShowTheirCaptionAsPlainText()
 {
     QFETCH(QString, caption);
     const QByteArray utf8 = caption.toUtf8();
@@ -114,7 +122,7 @@ void TestControlFactory::labelsShowTheirCaptionAsPlainText()
     QCOMPARE(accessibleNameOf(label), QStringLiteral("  ") + caption);
 }
 
-void TestControlFactory::fonts_data()
+void TstControlFactory::fonts_data()
 {
     QTest::addColumn<ControlLook>("look");
     QTest::addColumn<double>("pointSize");
@@ -126,7 +134,7 @@ void TestControlFactory::fonts_data()
     QTest::newRow("emblem") << ControlLook {.fontSize = 27.75, .bold = true} << 27.75 << true;
 }
 
-void TestControlFactory::fonts()
+void TstControlFactory::fonts()
 {
     QFETCH(ControlLook, look);
     QFETCH(double, pointSize);
@@ -139,7 +147,7 @@ void TestControlFactory::fonts()
     }
 }
 
-void TestControlFactory::symbolFontLettersAreGreek_data()
+void TstControlFactory::symbolFontLettersAreGreek_data()
 {
     QTest::addColumn<QString>("symbolText");
     QTest::addColumn<QString>("shown");
@@ -150,7 +158,7 @@ void TestControlFactory::symbolFontLettersAreGreek_data()
     QTest::newRow("no letters") << "1 + 2 = 3." << QStringLiteral("1 + 2 = 3.");
 }
 
-void TestControlFactory::symbolFontLettersAreGreek()
+void TstControlFactory::symbolFontLettersAreGreek()
 {
     QFETCH(QString, symbolText);
     QFETCH(QString, shown);
@@ -165,7 +173,7 @@ void TestControlFactory::symbolFontLettersAreGreek()
     QVERIFY2(QFontMetrics(label->font()).inFont(shown.at(0)), "the font cannot show the letter");
 }
 
-void TestControlFactory::borders_data()
+void TstControlFactory::borders_data()
 {
     QTest::addColumn<ControlKind>("kind");
     QTest::addColumn<Border>("border");
@@ -177,7 +185,7 @@ void TestControlFactory::borders_data()
     QTest::newRow("text box without border") << ControlKind::TextBox << Border::None << false;
 }
 
-void TestControlFactory::borders()
+void TstControlFactory::borders()
 {
     QFETCH(ControlKind, kind);
     QFETCH(Border, border);
@@ -196,7 +204,7 @@ void TestControlFactory::borders()
     }
 }
 
-void TestControlFactory::colours()
+void TstControlFactory::colours()
 {
     QWidget *label = make({"Label7", ControlKind::Label, "", 0, 0, 1215, 495,
         {.background = "&H0000FFFF&", .foreground = "&H000000C0&"}});
@@ -209,7 +217,7 @@ void TestControlFactory::colours()
     QCOMPARE(plain->palette(), m_parent->palette());
 }
 
-void TestControlFactory::maxLengthLimitsTyping_data()
+void TstControlFactory::maxLengthLimitsTyping_data()
 {
     QTest::addColumn<int>("maxLength");
     QTest::addColumn<int>("kept");
@@ -219,7 +227,7 @@ void TestControlFactory::maxLengthLimitsTyping_data()
     QTest::newRow("no limit") << 0 << 60;
 }
 
-void TestControlFactory::maxLengthLimitsTyping()
+void TstControlFactory::maxLengthLimitsTyping()
 {
     QFETCH(int, maxLength);
     QFETCH(int, kept);
@@ -231,7 +239,7 @@ void TestControlFactory::maxLengthLimitsTyping()
     QCOMPARE(box->text().size(), kept);
 }
 
-void TestControlFactory::toolTip()
+void TstControlFactory::toolTip()
 {
     QCOMPARE(make({"Text10", ControlKind::TextBox, "", 0, 0, 495, 495, {.toolTip = "A B C D"}})
                  ->toolTip(),
@@ -239,7 +247,7 @@ void TestControlFactory::toolTip()
     QCOMPARE(make({"Text9", ControlKind::TextBox, "", 0, 0, 495, 495})->toolTip(), QString());
 }
 
-void TestControlFactory::accessibleNames_data()
+void TstControlFactory::accessibleNames_data()
 {
     QTest::addColumn<ControlKind>("kind");
     QTest::addColumn<QString>("caption");
@@ -266,7 +274,7 @@ void TestControlFactory::accessibleNames_data()
                                << QAccessible::List;
 }
 
-void TestControlFactory::accessibleNames()
+void TstControlFactory::accessibleNames()
 {
     QFETCH(ControlKind, kind);
     QFETCH(QString, caption);
@@ -282,5 +290,5 @@ void TestControlFactory::accessibleNames()
     QCOMPARE(interface->role(), role);
 }
 
-QTEST_MAIN(TestControlFactory)
+QTEST_MAIN(TstControlFactory)
 #include "tst_controlfactory.moc"

@@ -1,5 +1,5 @@
-#include "filelistbox.h"
-#include "questionfixtures.h"
+#include "support/questionfixtures.h"
+#include "toolkit/filelistbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,8 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+
+using Toolkit::FileListBox;
 
 namespace {
 
@@ -34,7 +36,7 @@ void touch(const QString &path)
 
 } // namespace
 
-class TestFileListBox : public QObject
+class TstFileListBox : public QObject
 {
     Q_OBJECT
 
@@ -52,13 +54,13 @@ private:
     QString path(const QString &name) const { return m_folder->filePath(name); }
 };
 
-void TestFileListBox::init()
+void TstFileListBox::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
 }
 
-void TestFileListBox::listsTheFilesSortedByName()
+void TstFileListBox::listsTheFilesSortedByName()
 {
     for (const QString &name : names("gamma Beta alpha 10 9 Alpha.txt"))
         touch(path(name));
@@ -71,7 +73,7 @@ void TestFileListBox::listsTheFilesSortedByName()
     QCOMPARE(list.listCount(), 6);
 }
 
-void TestFileListBox::leavesOutHiddenAndSystemFilesAndFolders()
+void TstFileListBox::leavesOutHiddenAndSystemFilesAndFolders()
 {
     touch(path(QStringLiteral("1")));
     touch(path(QStringLiteral(".hidden")));
@@ -89,7 +91,7 @@ void TestFileListBox::leavesOutHiddenAndSystemFilesAndFolders()
     QCOMPARE(list.listCount(), 1);
 }
 
-void TestFileListBox::missingFolderListsNothing_data()
+void TstFileListBox::missingFolderListsNothing_data()
 {
     QTest::addColumn<QString>("name");
 
@@ -98,7 +100,7 @@ void TestFileListBox::missingFolderListsNothing_data()
     QTest::newRow("no path") << "";
 }
 
-void TestFileListBox::missingFolderListsNothing()
+void TstFileListBox::missingFolderListsNothing()
 {
     QFETCH(QString, name);
     touch(path(QStringLiteral("file")));
@@ -112,7 +114,7 @@ void TestFileListBox::missingFolderListsNothing()
     QCOMPARE(list.fileName(), QString());
 }
 
-void TestFileListBox::refreshReadsTheFolderAgain()
+void TstFileListBox::refreshReadsTheFolderAgain()
 {
     touch(path(QStringLiteral("1")));
     FileListBox list;
@@ -133,7 +135,7 @@ void TestFileListBox::refreshReadsTheFolderAgain()
     QCOMPARE(list.listCount(), 0);
 }
 
-void TestFileListBox::fileNameIsTheSelectedFile()
+void TstFileListBox::fileNameIsTheSelectedFile()
 {
     for (const QString &name : names("first second third"))
         touch(path(name));
@@ -154,5 +156,5 @@ void TestFileListBox::fileNameIsTheSelectedFile()
     QCOMPARE(list.fileName(), QString());
 }
 
-QTEST_MAIN(TestFileListBox)
+QTEST_MAIN(TstFileListBox)
 #include "tst_filelistbox.moc"

@@ -1,5 +1,5 @@
-#include "form.h"
-#include "twips.h"
+#include "toolkit/form.h"
+#include "toolkit/twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,6 +7,11 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+using Toolkit::ControlKind;
+using Toolkit::ControlRow;
+using Toolkit::Form;
+namespace Twips = Toolkit::Twips;
 
 namespace {
 
@@ -32,7 +37,7 @@ struct ShownForm
     ShownForm()
         : form(Window, Controls)
     {
-        form.setTabOrder({"Hidden", "First", "Under", "Last"});
+        form.setControlTabOrder({"Hidden", "First", "Under", "Last"});
         form.show();
         QApplication::setActiveWindow(&form);
     }
@@ -51,7 +56,7 @@ struct ShownForm
 
 } // namespace
 
-class TestForm : public QObject
+class TstForm : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +72,7 @@ private slots:
     void endRunsTheProgramEnd();
 };
 
-void TestForm::opensAtItsSizeCentredOnTheFirstFocusableControl()
+void TstForm::opensAtItsSizeCentredOnTheFirstFocusableControl()
 {
     ShownForm shown;
     QVERIFY(QTest::qWaitForWindowActive(&shown.form));
@@ -82,7 +87,7 @@ void TestForm::opensAtItsSizeCentredOnTheFirstFocusableControl()
     QTRY_COMPARE(QApplication::focusWidget(), shown.button("First"));
 }
 
-void TestForm::controlsKeepTheirPlacesWhenResized()
+void TstForm::controlsKeepTheirPlacesWhenResized()
 {
     ShownForm shown;
     QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
@@ -96,7 +101,7 @@ void TestForm::controlsKeepTheirPlacesWhenResized()
     QCOMPARE(shown.button("Last")->geometry(), before);
 }
 
-void TestForm::coveredControlTakesNoFocusAndNoClick()
+void TstForm::coveredControlTakesNoFocusAndNoClick()
 {
     ShownForm shown;
     QVERIFY(QTest::qWaitForWindowActive(&shown.form));
@@ -122,7 +127,7 @@ void TestForm::coveredControlTakesNoFocusAndNoClick()
     QCOMPARE(topClicks.size(), 1);
 }
 
-void TestForm::uncoveredControlIsReachableAgain()
+void TstForm::uncoveredControlIsReachableAgain()
 {
     ShownForm shown;
     QVERIFY(QTest::qWaitForWindowActive(&shown.form));
@@ -145,7 +150,7 @@ void TestForm::uncoveredControlIsReachableAgain()
     QCOMPARE(underClicks.size(), 2);
 }
 
-void TestForm::enterAndSpacePressTheFocusedButton_data()
+void TstForm::enterAndSpacePressTheFocusedButton_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -156,7 +161,7 @@ void TestForm::enterAndSpacePressTheFocusedButton_data()
     QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
 }
 
-void TestForm::enterAndSpacePressTheFocusedButton()
+void TstForm::enterAndSpacePressTheFocusedButton()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -173,7 +178,7 @@ void TestForm::enterAndSpacePressTheFocusedButton()
     QCOMPARE(lastClicks.size(), 0);
 }
 
-void TestForm::letterKeysPressTheirButtons_data()
+void TstForm::letterKeysPressTheirButtons_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -190,7 +195,7 @@ void TestForm::letterKeysPressTheirButtons_data()
     QTest::newRow("digit 1") << Qt::Key_1 << none << "";
 }
 
-void TestForm::letterKeysPressTheirButtons()
+void TstForm::letterKeysPressTheirButtons()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -216,7 +221,7 @@ void TestForm::letterKeysPressTheirButtons()
     QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList {pressed});
 }
 
-void TestForm::endRunsTheProgramEnd()
+void TstForm::endRunsTheProgramEnd()
 {
     Form form(Window, Controls);
     int ends = 0;
@@ -229,5 +234,5 @@ void TestForm::endRunsTheProgramEnd()
     QVERIFY(form.hasEnded());
 }
 
-QTEST_MAIN(TestForm)
+QTEST_MAIN(TstForm)
 #include "tst_form.moc"

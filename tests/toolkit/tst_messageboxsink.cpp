@@ -1,4 +1,4 @@
-#include "messagesink.h"
+#include "toolkit/messagesink.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+using Toolkit::MessageBoxSink;
 
 namespace {
 
@@ -24,7 +26,7 @@ struct SeenBox
 
 } // namespace
 
-class TestMessageBoxSink : public QObject
+class TstMessageBoxSink : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +35,7 @@ private slots:
     void showsAModalMessageBox();
 };
 
-void TestMessageBoxSink::showsAModalMessageBox_data()
+void TstMessageBoxSink::showsAModalMessageBox_data()
 {
     QTest::addColumn<bool>("question");
     QTest::addColumn<QMessageBox::StandardButtons>("buttons");
@@ -46,7 +48,7 @@ void TestMessageBoxSink::showsAModalMessageBox_data()
 // The one place where a test shows a real message box: it is closed as soon as it is open,
 // from the event loop of its own exec(). A message is closed with its OK button; a question
 // with Enter, which picks its default answer.
-void TestMessageBoxSink::showsAModalMessageBox()
+void TstMessageBoxSink::showsAModalMessageBox()
 {
     QFETCH(bool, question);
     QFETCH(QMessageBox::StandardButtons, buttons);
@@ -96,5 +98,5 @@ void TestMessageBoxSink::showsAModalMessageBox()
     QCOMPARE(seen->role, QAccessible::AlertMessage);
 }
 
-QTEST_MAIN(TestMessageBoxSink)
+QTEST_MAIN(TstMessageBoxSink)
 #include "tst_messageboxsink.moc"

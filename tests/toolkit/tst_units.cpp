@@ -1,11 +1,14 @@
-#include "twips.h"
-#include "vbcolor.h"
+#include "toolkit/twips.h"
+#include "toolkit/vbcolor.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
 
-class TestUnits : public QObject
+namespace Twips = Toolkit::Twips;
+namespace VbColor = Toolkit::VbColor;
+
+class TstUnits : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +19,7 @@ private slots:
     void colorsAreParsed();
 };
 
-void TestUnits::twipsBecomePixels_data()
+void TstUnits::twipsBecomePixels_data()
 {
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QRect>("pixels");
@@ -29,7 +32,7 @@ void TestUnits::twipsBecomePixels_data()
     QTest::newRow("part of a pixel") << QRect(14, 29, 44, 16) << QRect(0, 1, 2, 1);
 }
 
-void TestUnits::twipsBecomePixels()
+void TstUnits::twipsBecomePixels()
 {
     QFETCH(QRect, twips);
     QFETCH(QRect, pixels);
@@ -39,7 +42,7 @@ void TestUnits::twipsBecomePixels()
     QCOMPARE(Twips::toPixels(Twips::fromPixels(pixels.width())), pixels.width());
 }
 
-void TestUnits::colorsAreParsed_data()
+void TstUnits::colorsAreParsed_data()
 {
     QTest::addColumn<QString>("notation");
     QTest::addColumn<QColor>("color");
@@ -70,7 +73,7 @@ void TestUnits::colorsAreParsed_data()
     QTest::newRow("system colour without a meaning here") << "&H80000005&" << invalid;
 }
 
-void TestUnits::colorsAreParsed()
+void TstUnits::colorsAreParsed()
 {
     QFETCH(QString, notation);
     QFETCH(QColor, color);
@@ -81,5 +84,5 @@ void TestUnits::colorsAreParsed()
         QCOMPARE(parsed.rgb(), color.rgb());
 }
 
-QTEST_MAIN(TestUnits)
+QTEST_MAIN(TstUnits)
 #include "tst_units.moc"

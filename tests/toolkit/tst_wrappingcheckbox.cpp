@@ -1,10 +1,16 @@
-#include "controlfactory.h"
-#include "twips.h"
-#include "wrappingcheckbox.h"
+#include "toolkit/controlfactory.h"
+#include "toolkit/twips.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QAccessible>
 #include <QImage>
 #include <QTest>
+
+namespace ControlFactory = Toolkit::ControlFactory;
+using Toolkit::ControlKind;
+using Toolkit::ControlRow;
+namespace Twips = Toolkit::Twips;
+using Toolkit::WrappingCheckBox;
 
 namespace {
 
@@ -34,7 +40,7 @@ std::pair<int, int> darkRowsOfCaption(const QImage &picture)
 
 } // namespace
 
-class TestWrappingCheckBox : public QObject
+class TstWrappingCheckBox : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +56,7 @@ private:
     WrappingCheckBox *m_box = nullptr;
 };
 
-void TestWrappingCheckBox::init()
+void TstWrappingCheckBox::init()
 {
     m_window = std::make_unique<QWidget>();
     m_window->resize(200, 100);
@@ -59,7 +65,7 @@ void TestWrappingCheckBox::init()
     QCOMPARE(m_box->size(), Twips::toPixels(QSize(1215, 735)));
 }
 
-void TestWrappingCheckBox::captionWrapsInsideTheBox()
+void TstWrappingCheckBox::captionWrapsInsideTheBox()
 {
     const QFontMetrics metrics(m_box->font());
     QVERIFY2(metrics.horizontalAdvance(QLatin1String(Caption)) > 2 * m_box->width(),
@@ -75,7 +81,7 @@ void TestWrappingCheckBox::captionWrapsInsideTheBox()
         qPrintable(QStringLiteral("caption drawn in rows %1 to %2 only").arg(first).arg(last)));
 }
 
-void TestWrappingCheckBox::clickAnywhereOnItToggles_data()
+void TstWrappingCheckBox::clickAnywhereOnItToggles_data()
 {
     QTest::addColumn<QPointF>("where"); // as a fraction of the box's width and height
 
@@ -85,7 +91,7 @@ void TestWrappingCheckBox::clickAnywhereOnItToggles_data()
     QTest::newRow("caption, bottom line") << QPointF(0.6, 0.95);
 }
 
-void TestWrappingCheckBox::clickAnywhereOnItToggles()
+void TstWrappingCheckBox::clickAnywhereOnItToggles()
 {
     QFETCH(QPointF, where);
     const QPoint point(int(where.x() * m_box->width()), int(where.y() * m_box->height()));
@@ -98,7 +104,7 @@ void TestWrappingCheckBox::clickAnywhereOnItToggles()
     QVERIFY(!m_box->isChecked());
 }
 
-void TestWrappingCheckBox::accessibleNameIsTheCaption()
+void TstWrappingCheckBox::accessibleNameIsTheCaption()
 {
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(m_box);
     QVERIFY(interface);
@@ -110,5 +116,5 @@ void TestWrappingCheckBox::accessibleNameIsTheCaption()
     QVERIFY(interface->state().checked);
 }
 
-QTEST_MAIN(TestWrappingCheckBox)
+QTEST_MAIN(TstWrappingCheckBox)
 #include "tst_wrappingcheckbox.moc"

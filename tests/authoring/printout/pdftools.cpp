@@ -1,4 +1,4 @@
-#include "pdftools.h"
+#include "authoring/printout/pdftools.h"
 
 #include <QProcess>
 #include <QRegularExpression>

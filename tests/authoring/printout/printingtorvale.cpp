@@ -1,7 +1,10 @@
-#include "printingtorvale.h"
+#include "authoring/printout/printingtorvale.h"
 
-#include "qtprinterpage.h"
-#include "questionfixtures.h"
+#include "printing/qtprinterpage.h"
+#include "support/questionfixtures.h"
+
+using Printing::QtPrinterPage;
+using QuestionFiles::QuestionRecord;
 
 PrintingTorvale::PrintingTorvale(Printer to)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recordingprinterpage.h"
-#include "torvalewindow.h"
+#include "authoring/printout/recordingprinterpage.h"
+#include "authoring/support/torvalewindow.h"
 
 // Torvale's window whose printouts go where the test says.
 class PrintingTorvale : public TorvaleWindow

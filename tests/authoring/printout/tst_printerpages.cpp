@@ -1,12 +1,15 @@
-#include "pdftools.h"
-#include "qtprinterpage.h"
-#include "questionfixtures.h"
-#include "recordingprinterpage.h"
+#include "authoring/printout/pdftools.h"
+#include "authoring/printout/recordingprinterpage.h"
+#include "printing/qtprinterpage.h"
+#include "support/questionfixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+using Printing::PrinterPage;
+using Printing::QtPrinterPage;
 
 Q_DECLARE_METATYPE(PrinterPage::Item)
 
@@ -28,7 +31,7 @@ void play(PrinterPage &page, const QStringList &script)
 
 } // namespace
 
-class TestPrinterPages : public QObject
+class TstPrinterPages : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +48,7 @@ private slots:
     void pdfThatCannotBeWrittenSaysWhy();
 };
 
-void TestPrinterPages::lineJoinsItsItems_data()
+void TstPrinterPages::lineJoinsItsItems_data()
 {
     QTest::addColumn<Items>("items");
     QTest::addColumn<QString>("text");
@@ -61,7 +64,7 @@ void TestPrinterPages::lineJoinsItsItems_data()
     QTest::newRow("nothing") << Items {text("")} << QString();
 }
 
-void TestPrinterPages::lineJoinsItsItems()
+void TstPrinterPages::lineJoinsItsItems()
 {
     QFETCH(Items, items);
     QFETCH(QString, text);
@@ -77,7 +80,7 @@ void TestPrinterPages::lineJoinsItsItems()
     QCOMPARE(recording.lines.first().text, text);
 }
 
-void TestPrinterPages::recordingPageMovesLikePaper()
+void TstPrinterPages::recordingPageMovesLikePaper()
 {
     PrintRecording recording;
     RecordingPrinterPage page(recording);
@@ -104,7 +107,7 @@ void TestPrinterPages::recordingPageMovesLikePaper()
     QCOMPARE(recording.documentsEnded, 1);
 }
 
-void TestPrinterPages::pdfPagesBeginWithTheirFirstLine_data()
+void TstPrinterPages::pdfPagesBeginWithTheirFirstLine_data()
 {
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<int>("pages");
@@ -117,7 +120,7 @@ void TestPrinterPages::pdfPagesBeginWithTheirFirstLine_data()
         << QStringList {QStringLiteral("a"), QString(), QStringLiteral("b"), QString()} << 2;
 }
 
-void TestPrinterPages::pdfPagesBeginWithTheirFirstLine()
+void TstPrinterPages::pdfPagesBeginWithTheirFirstLine()
 {
     QFETCH(QStringList, script);
     QFETCH(int, pages);
@@ -134,7 +137,7 @@ void TestPrinterPages::pdfPagesBeginWithTheirFirstLine()
     QCOMPARE(PdfTools::pageCount(path), pages);
 }
 
-void TestPrinterPages::pdfKeepsTheTextOfEachLine()
+void TstPrinterPages::pdfKeepsTheTextOfEachLine()
 {
     if (!PdfTools::available())
         QSKIP("pdftotext is not installed (package poppler-utils)");
@@ -157,7 +160,7 @@ void TestPrinterPages::pdfKeepsTheTextOfEachLine()
     QCOMPARE(lines.at(1).trimmed(), QStringLiteral("(A) one answer"));
 }
 
-void TestPrinterPages::pdfLineIsAsTallAsItsFont()
+void TstPrinterPages::pdfLineIsAsTallAsItsFont()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -183,7 +186,7 @@ void TestPrinterPages::pdfLineIsAsTallAsItsFont()
         qPrintable(QString::number(twentyFourPoints)));
 }
 
-void TestPrinterPages::pdfLineBelowThePrintableAreaGoesToANewPage()
+void TstPrinterPages::pdfLineBelowThePrintableAreaGoesToANewPage()
 {
     if (!PdfTools::available())
         QSKIP("pdfinfo is not installed (package poppler-utils)");
@@ -205,7 +208,7 @@ void TestPrinterPages::pdfLineBelowThePrintableAreaGoesToANewPage()
         QVERIFY2(text.contains(QStringLiteral("line %1").arg(line)), qPrintable(text));
 }
 
-void TestPrinterPages::pdfAppearsOnlyWhenTheDocumentEnds()
+void TstPrinterPages::pdfAppearsOnlyWhenTheDocumentEnds()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -230,7 +233,7 @@ void TestPrinterPages::pdfAppearsOnlyWhenTheDocumentEnds()
         QStringList {QStringLiteral("printout.pdf")});
 }
 
-void TestPrinterPages::pdfThatCannotBeWrittenSaysWhy()
+void TstPrinterPages::pdfThatCannotBeWrittenSaysWhy()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -243,5 +246,5 @@ void TestPrinterPages::pdfThatCannotBeWrittenSaysWhy()
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_MAIN(TestPrinterPages)
+QTEST_MAIN(TstPrinterPages)
 #include "tst_printerpages.moc"

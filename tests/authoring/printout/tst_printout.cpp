@@ -1,13 +1,15 @@
-#include "filelistbox.h"
-#include "pdftools.h"
-#include "printingtorvale.h"
-#include "torvalescreens.h"
+#include "authoring/printout/pdftools.h"
+#include "authoring/printout/printingtorvale.h"
+#include "authoring/support/torvalescreens.h"
+#include "toolkit/filelistbox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using Printing::PrinterPage;
 
 namespace {
 
@@ -28,7 +30,7 @@ bool countersReset(const PrintingTorvale &torvale)
 
 } // namespace
 
-class TestPrintout : public QObject
+class TstPrintout : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +51,7 @@ private slots:
     void pdfHasFiveQuestionsAPage();
 };
 
-void TestPrintout::printsEveryFieldAsALine_data()
+void TstPrintout::printsEveryFieldAsALine_data()
 {
     QTest::addColumn<int>("fields");
     QTest::addColumn<QString>("lastLine");
@@ -70,7 +72,7 @@ void TestPrintout::printsEveryFieldAsALine_data()
         << 32767 << QStringLiteral(" (B) Q3277 answer B") << 656 << 16 * LineHeight;
 }
 
-void TestPrintout::printsEveryFieldAsALine()
+void TstPrintout::printsEveryFieldAsALine()
 {
     QFETCH(int, fields);
     QFETCH(QString, lastLine);
@@ -102,7 +104,7 @@ void TestPrintout::printsEveryFieldAsALine()
     QCOMPARE(torvale->Text11->text(), SetName);
 }
 
-void TestPrintout::laysOutAQuestion()
+void TstPrintout::laysOutAQuestion()
 {
     PrintingTorvale torvale;
     QVERIFY(torvale.open());
@@ -130,7 +132,7 @@ void TestPrintout::laysOutAQuestion()
     }
 }
 
-void TestPrintout::emptySetNeedsNoPrinter()
+void TstPrintout::emptySetNeedsNoPrinter()
 {
     PrintingTorvale torvale;
     QVERIFY(torvale.open());
@@ -145,7 +147,7 @@ void TestPrintout::emptySetNeedsNoPrinter()
     QVERIFY(countersReset(torvale));
 }
 
-void TestPrintout::pickerNeedsASelectedSet()
+void TstPrintout::pickerNeedsASelectedSet()
 {
     PrintingTorvale torvale;
     QVERIFY(torvale.open());
@@ -165,7 +167,7 @@ void TestPrintout::pickerNeedsASelectedSet()
     QCOMPARE(torvale.shownControls(), MainMenu);
 }
 
-void TestPrintout::setGoneFromTheFolderKeepsThePicker()
+void TstPrintout::setGoneFromTheFolderKeepsThePicker()
 {
     PrintingTorvale torvale;
     QVERIFY(torvale.open());
@@ -183,7 +185,7 @@ void TestPrintout::setGoneFromTheFolderKeepsThePicker()
     QVERIFY(torvale.recording.titles.isEmpty());
 }
 
-void TestPrintout::printerThatFailsIsNamed_data()
+void TstPrintout::printerThatFailsIsNamed_data()
 {
     QTest::addColumn<bool>("failsAtStart");
     QTest::addColumn<int>("linesPrinted");
@@ -192,7 +194,7 @@ void TestPrintout::printerThatFailsIsNamed_data()
     QTest::newRow("the document cannot be sent") << false << 10;
 }
 
-void TestPrintout::printerThatFailsIsNamed()
+void TstPrintout::printerThatFailsIsNamed()
 {
     QFETCH(bool, failsAtStart);
     QFETCH(int, linesPrinted);
@@ -215,7 +217,7 @@ void TestPrintout::printerThatFailsIsNamed()
     QVERIFY(countersReset(torvale));
 }
 
-void TestPrintout::withoutPrinterOffersAPdf()
+void TstPrintout::withoutPrinterOffersAPdf()
 {
     PrintingTorvale torvale;
     QVERIFY(torvale.open());
@@ -236,7 +238,7 @@ void TestPrintout::withoutPrinterOffersAPdf()
     QCOMPARE(PdfTools::pageCount(torvale.pdfAnswer), 2);
 }
 
-void TestPrintout::withoutPrinterCancelPrintsNothing()
+void TstPrintout::withoutPrinterCancelPrintsNothing()
 {
     PrintingTorvale torvale;
     QVERIFY(torvale.open());
@@ -252,7 +254,7 @@ void TestPrintout::withoutPrinterCancelPrintsNothing()
         QStringList());
 }
 
-void TestPrintout::pdfThatCannotBeSavedSaysWhy()
+void TstPrintout::pdfThatCannotBeSavedSaysWhy()
 {
     PrintingTorvale torvale;
     QVERIFY(torvale.open());
@@ -271,7 +273,7 @@ void TestPrintout::pdfThatCannotBeSavedSaysWhy()
     QCOMPARE(torvale.shownControls(), MainMenu);
 }
 
-void TestPrintout::pdfShowsTheQuestionsInOrder()
+void TstPrintout::pdfShowsTheQuestionsInOrder()
 {
     if (!PdfTools::available())
         QSKIP("pdftotext is not installed (package poppler-utils)");
@@ -303,7 +305,7 @@ void TestPrintout::pdfShowsTheQuestionsInOrder()
     QVERIFY2(!text.contains(QStringLiteral("Zq")), "the right letter is printed");
 }
 
-void TestPrintout::pdfHasFiveQuestionsAPage_data()
+void TstPrintout::pdfHasFiveQuestionsAPage_data()
 {
     QTest::addColumn<int>("fields");
     QTest::addColumn<int>("pages");
@@ -315,7 +317,7 @@ void TestPrintout::pdfHasFiveQuestionsAPage_data()
     QTest::newRow("the field limit") << 32767 << 656;
 }
 
-void TestPrintout::pdfHasFiveQuestionsAPage()
+void TstPrintout::pdfHasFiveQuestionsAPage()
 {
     QFETCH(int, fields);
     QFETCH(int, pages);
@@ -331,5 +333,5 @@ void TestPrintout::pdfHasFiveQuestionsAPage()
     QCOMPARE(PdfTools::pageCount(torvale.printerPdfPath()), pages);
 }
 
-QTEST_MAIN(TestPrintout)
+QTEST_MAIN(TstPrintout)
 #include "tst_printout.moc"

@@ -1,7 +1,7 @@
-#include "pdftools.h"
-#include "printingtorvale.h"
-#include "questionfixtures.h"
-#include "torvalescreens.h"
+#include "authoring/printout/pdftools.h"
+#include "authoring/printout/printingtorvale.h"
+#include "authoring/support/torvalescreens.h"
+#include "support/questionfixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,7 @@ bool jobsPending()
 
 // Printing on the system's default printer for real: a private CUPS whose default printer is a
 // cups-pdf queue, which writes each job as a PDF file.
-class TestPrintoutCups : public QObject
+class TstPrintoutCups : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private:
     QString m_outputFolder;
 };
 
-void TestPrintoutCups::initTestCase()
+void TstPrintoutCups::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
         QSKIP("CUPS_SERVER is not set: run this through ctest, which starts the private CUPS");
@@ -66,7 +66,7 @@ void TestPrintoutCups::initTestCase()
             QStringLiteral("the private CUPS in %1 is not running").arg(privateCupsFolder())));
 }
 
-void TestPrintoutCups::printsOnTheDefaultPrinter()
+void TstPrintoutCups::printsOnTheDefaultPrinter()
 {
     // cups-pdf names its file after the job, which is named after the set.
     const QString setName
@@ -92,5 +92,5 @@ void TestPrintoutCups::printsOnTheDefaultPrinter()
     QCOMPARE(pages, 2);
 }
 
-QTEST_MAIN(TestPrintoutCups)
+QTEST_MAIN(TstPrintoutCups)
 #include "tst_printoutcups.moc"

@@ -1,15 +1,18 @@
-#include "pdftools.h"
-#include "printingtorvale.h"
-#include "qtprinterpage.h"
-#include "torvalescreens.h"
+#include "authoring/printout/pdftools.h"
+#include "authoring/printout/printingtorvale.h"
+#include "authoring/support/torvalescreens.h"
+#include "printing/qtprinterpage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
+using Printing::PrinterPage;
+using Printing::QtPrinterPage;
+
 // The system's default printer where there is none: CTest points CUPS_SERVER at a socket that
 // nobody listens on.
-class TestPrintoutWithoutPrinter : public QObject
+class TstPrintoutWithoutPrinter : public QObject
 {
     Q_OBJECT
 
@@ -19,19 +22,19 @@ private slots:
     void printoutGoesToThePdfTheAuthorPicks();
 };
 
-void TestPrintoutWithoutPrinter::initTestCase()
+void TstPrintoutWithoutPrinter::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
         QSKIP("CUPS_SERVER is not set: run this through ctest, which points it at no CUPS");
 }
 
-void TestPrintoutWithoutPrinter::defaultPrinterPageFindsNone()
+void TstPrintoutWithoutPrinter::defaultPrinterPageFindsNone()
 {
     const std::unique_ptr<QtPrinterPage> page = QtPrinterPage::defaultPrinter();
     QCOMPARE(page->startDoc(QStringLiteral("nothing")), PrinterPage::StartOutcome::NoPrinter);
 }
 
-void TestPrintoutWithoutPrinter::printoutGoesToThePdfTheAuthorPicks()
+void TstPrintoutWithoutPrinter::printoutGoesToThePdfTheAuthorPicks()
 {
     if (!PdfTools::available())
         QSKIP("pdfinfo is not installed (package poppler-utils)");
@@ -48,5 +51,5 @@ void TestPrintoutWithoutPrinter::printoutGoesToThePdfTheAuthorPicks()
     QCOMPARE(torvale.shownControls(), screenControls(QStringLiteral("main menu")));
 }
 
-QTEST_MAIN(TestPrintoutWithoutPrinter)
+QTEST_MAIN(TstPrintoutWithoutPrinter)
 #include "tst_printoutwithoutprinter.moc"

@@ -1,11 +1,11 @@
 // The data folder when Torvale starts: made with the sample questions on a first start, left
 // alone afterwards, and a failure told without keeping the window from opening.
-#include "fieldreader.h"
-#include "filelistbox.h"
-#include "questionfixtures.h"
-#include "simulatedfulldisk.h"
-#include "torvalescreens.h"
-#include "torvalewindow.h"
+#include "authoring/support/torvalescreens.h"
+#include "authoring/support/torvalewindow.h"
+#include "questionfiles/fieldreader.h"
+#include "support/questionfixtures.h"
+#include "support/simulatedfulldisk.h"
+#include "toolkit/filelistbox.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +14,8 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+
+using QuestionFiles::FieldReader;
 
 using namespace QuestionFixtures;
 
@@ -43,7 +45,7 @@ QByteArray shippedSamples()
 
 } // namespace
 
-class TorvaleFirstStartTest : public QObject
+class TstTorvaleFirstStart : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +58,7 @@ private slots:
     void failureIsToldAndTheMainMenuOpens();
 };
 
-void TorvaleFirstStartTest::firstStartWritesTheSamples()
+void TstTorvaleFirstStart::firstStartWritesTheSamples()
 {
     TorvaleWindow h(TorvaleWindow::DataRoot::Missing);
     QVERIFY(h.open());
@@ -90,7 +92,7 @@ void TorvaleFirstStartTest::firstStartWritesTheSamples()
 
 // The shipped questions fit the boxes they would be typed into, in plain ASCII, and each has a
 // question, four answers and a right letter a button can match.
-void TorvaleFirstStartTest::samplesAreWholeQuestions()
+void TstTorvaleFirstStart::samplesAreWholeQuestions()
 {
     const QByteArray bytes = shippedSamples();
     QVERIFY(!bytes.isEmpty());
@@ -124,7 +126,7 @@ void TorvaleFirstStartTest::samplesAreWholeQuestions()
     QCOMPARE(firstLines.size(), 10);
 }
 
-void TorvaleFirstStartTest::laterStartChangesNothing_data()
+void TstTorvaleFirstStart::laterStartChangesNothing_data()
 {
     QTest::addColumn<bool>("userFiles");
     QTest::addColumn<bool>("folders");
@@ -136,7 +138,7 @@ void TorvaleFirstStartTest::laterStartChangesNothing_data()
 
 // Only a data root that Torvale made itself receives the samples: anything there before is the
 // user's, even when it is empty.
-void TorvaleFirstStartTest::laterStartChangesNothing()
+void TstTorvaleFirstStart::laterStartChangesNothing()
 {
     QFETCH(bool, userFiles);
     QFETCH(bool, folders);
@@ -163,7 +165,7 @@ void TorvaleFirstStartTest::laterStartChangesNothing()
     QCOMPARE(h.shownControls(), screenControls(QStringLiteral("main menu")));
 }
 
-void TorvaleFirstStartTest::failureIsToldAndTheMainMenuOpens_data()
+void TstTorvaleFirstStart::failureIsToldAndTheMainMenuOpens_data()
 {
     QTest::addColumn<QString>("inTheWay"); // a file where a folder belongs; empty: none
     QTest::addColumn<QString>("messageStart"); // the path relative to the data root follows
@@ -176,7 +178,7 @@ void TorvaleFirstStartTest::failureIsToldAndTheMainMenuOpens_data()
         << QString() << QStringLiteral("Could not save ");
 }
 
-void TorvaleFirstStartTest::failureIsToldAndTheMainMenuOpens()
+void TstTorvaleFirstStart::failureIsToldAndTheMainMenuOpens()
 {
     QFETCH(QString, inTheWay);
     QFETCH(QString, messageStart);
@@ -212,5 +214,5 @@ void TorvaleFirstStartTest::failureIsToldAndTheMainMenuOpens()
     QCOMPARE(h.shownControls(), screenControls(QStringLiteral("main menu")));
 }
 
-QTEST_MAIN(TorvaleFirstStartTest)
+QTEST_MAIN(TstTorvaleFirstStart)
 #include "tst_torvalefirststart.moc"

@@ -1,6 +1,7 @@
 // Torvale's window and every control of its layout, read back from the real widgets.
-#include "torvalewindow.h"
-#include "vbcolor.h"
+#include "authoring/support/torvalewindow.h"
+#include "support/widgetprobes.h"
+#include "toolkit/vbcolor.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +13,11 @@
 #include <QTest>
 #include <iterator>
 #include <memory>
+
+namespace VbColor = Toolkit::VbColor;
+using WidgetProbes::backgroundOf;
+using WidgetProbes::inTwips;
+using WidgetProbes::textOf;
 
 namespace {
 
@@ -122,17 +128,6 @@ const Row Rows[] = {
     {"Label1", Kind::Label, "π", 2640, 960, 1815, 2295, Blue, 72, true, Frame::None, 0, "pi", true},
 };
 
-QString textOf(const QWidget *widget)
-{
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *box = qobject_cast<const QLineEdit *>(widget))
-        return box->text();
-    return {};
-}
-
 bool isOfKind(const QWidget *widget, Kind kind)
 {
     switch (kind) {
@@ -145,7 +140,7 @@ bool isOfKind(const QWidget *widget, Kind kind)
     case Kind::CheckBox:
         return qobject_cast<const QCheckBox *>(widget);
     case Kind::FileList:
-        return widget->inherits("FileListBox");
+        return widget->inherits("Toolkit::FileListBox");
     }
     return false;
 }
@@ -154,7 +149,7 @@ bool isOfKind(const QWidget *widget, Kind kind)
 
 Q_DECLARE_METATYPE(const Row *)
 
-class TorvaleLayoutTest : public QObject
+class TstTorvaleLayout : public QObject
 {
     Q_OBJECT
 
@@ -172,18 +167,18 @@ private:
     std::unique_ptr<TorvaleWindow> m_window;
 };
 
-void TorvaleLayoutTest::init()
+void TstTorvaleLayout::init()
 {
     m_window = std::make_unique<TorvaleWindow>();
     QVERIFY(m_window->open());
 }
 
-void TorvaleLayoutTest::cleanup()
+void TstTorvaleLayout::cleanup()
 {
     m_window.reset();
 }
 
-void TorvaleLayoutTest::window()
+void TstTorvaleLayout::window()
 {
     Torvale::Form1 &form = torvale();
     QCOMPARE(form.windowTitle(), QStringLiteral("Torvale"));
@@ -199,14 +194,14 @@ void TorvaleLayoutTest::window()
     QCOMPARE(form.Command1->geometry(), justRandom);
 }
 
-void TorvaleLayoutTest::controls_data()
+void TstTorvaleLayout::controls_data()
 {
     QTest::addColumn<const Row *>("row");
     for (const Row &row : Rows)
         QTest::newRow(row.name) << &row;
 }
 
-void TorvaleLayoutTest::controls()
+void TstTorvaleLayout::controls()
 {
     QFETCH(const Row *, row);
     QWidget *widget = torvale().control(row->name);
@@ -214,17 +209,10 @@ void TorvaleLayoutTest::controls()
     QVERIFY(isOfKind(widget, row->kind));
     QCOMPARE(widget->objectName(), QLatin1String(row->name));
 
-    const QRect pixels = widget->geometry();
-    QCOMPARE(QRect(pixels.x() * 15, pixels.y() * 15, pixels.width() * 15, pixels.height() * 15),
-        QRect(row->left, row->top, row->width, row->height));
+    QCOMPARE(inTwips(widget->geometry()), QRect(row->left, row->top, row->width, row->height));
     QCOMPARE(textOf(widget), QString::fromUtf8(row->caption));
 
-    if (row->background) {
-        QVERIFY(widget->autoFillBackground());
-        QCOMPARE(widget->palette().color(widget->backgroundRole()), colorOf(row->background));
-    } else {
-        QVERIFY(!widget->autoFillBackground());
-    }
+    QCOMPARE(backgroundOf(widget), row->background ? colorOf(row->background) : QColor());
     if (row->kind == Kind::CheckBox)
         QCOMPARE(widget->palette().color(QPalette::WindowText), colorOf(WindowText));
     QCOMPARE(widget->font().pointSizeF(), row->fontSize);
@@ -249,7 +237,7 @@ void TorvaleLayoutTest::controls()
 
 // Later siblings are drawn over earlier ones, so the children run bottom row first. Where it
 // matters: the random quiz's letters lie over the set quiz's, and every control over the labels.
-void TorvaleLayoutTest::stackingOrder()
+void TstTorvaleLayout::stackingOrder()
 {
     const QObjectList children = torvale().children();
     const auto depth = [&](const char *name) { return children.indexOf(torvale().control(name)); };
@@ -262,5 +250,5 @@ void TorvaleLayoutTest::stackingOrder()
     QVERIFY(depth("Command22") > depth("Command9"));
 }
 
-QTEST_MAIN(TorvaleLayoutTest)
+QTEST_MAIN(TstTorvaleLayout)
 #include "tst_torvalelayout.moc"

@@ -1,5 +1,5 @@
 // Torvale's own message boxes, shown for real once.
-#include "torvalewindow.h"
+#include "authoring/support/torvalewindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-class TorvaleMessageBoxTest : public QObject
+class TstTorvaleMessageBox : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ private slots:
     void messageBox();
 };
 
-void TorvaleMessageBoxTest::messageBox()
+void TstTorvaleMessageBox::messageBox()
 {
     TorvaleWindow torvale;
     torvale.recordMessages = false;
@@ -53,5 +53,5 @@ void TorvaleMessageBoxTest::messageBox()
     QCOMPARE(torvale.programEnds, 0);
 }
 
-QTEST_MAIN(TorvaleMessageBoxTest)
+QTEST_MAIN(TstTorvaleMessageBox)
 #include "tst_torvalemessagebox.moc"

@@ -1,9 +1,9 @@
 // Torvale's screens: which controls each shows, the moves between them, the way back to the main
 // menu, and the keyboard.
-#include "questionfixtures.h"
-#include "torvalescreens.h"
-#include "torvalewindow.h"
-#include "wrappingcheckbox.h"
+#include "authoring/support/torvalescreens.h"
+#include "authoring/support/torvalewindow.h"
+#include "support/questionfixtures.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +14,7 @@
 
 using namespace QuestionFixtures;
 
-class TorvaleScreensTest : public QObject
+class TstTorvaleScreens : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ private:
     static bool openWithQuestions(TorvaleWindow &h);
 };
 
-bool TorvaleScreensTest::openWithQuestions(TorvaleWindow &h)
+bool TstTorvaleScreens::openWithQuestions(TorvaleWindow &h)
 {
     writePool(h.data().poolPath(), {1, 2, 3});
     QByteArray set;
@@ -51,14 +51,14 @@ bool TorvaleScreensTest::openWithQuestions(TorvaleWindow &h)
     return h.open();
 }
 
-void TorvaleScreensTest::screens_data()
+void TstTorvaleScreens::screens_data()
 {
     QTest::addColumn<QString>("screen");
     for (const QString &screen : screenNames())
         QTest::newRow(qPrintable(screen)) << screen;
 }
 
-void TorvaleScreensTest::screens()
+void TstTorvaleScreens::screens()
 {
     QFETCH(QString, screen);
     TorvaleWindow h;
@@ -67,7 +67,7 @@ void TorvaleScreensTest::screens()
     QCOMPARE(h.shownControls(), screenControls(screen));
 }
 
-void TorvaleScreensTest::moves_data()
+void TstTorvaleScreens::moves_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("button");
@@ -104,7 +104,7 @@ void TorvaleScreensTest::moves_data()
     move("set editor", "Command11", "set editor");
 }
 
-void TorvaleScreensTest::moves()
+void TstTorvaleScreens::moves()
 {
     QFETCH(QString, from);
     QFETCH(QString, button);
@@ -119,7 +119,7 @@ void TorvaleScreensTest::moves()
     QCOMPARE(h.programEnds, 0);
 }
 
-void TorvaleScreensTest::stopRestoresTheMainMenu_data()
+void TstTorvaleScreens::stopRestoresTheMainMenu_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("stop"); // the button, or Esc
@@ -138,7 +138,7 @@ void TorvaleScreensTest::stopRestoresTheMainMenu_data()
 
 // Stop resets the counters but keeps every text, the check box and the names, which the next
 // screen shows again.
-void TorvaleScreensTest::stopRestoresTheMainMenu()
+void TstTorvaleScreens::stopRestoresTheMainMenu()
 {
     QFETCH(QString, screen);
     QFETCH(QString, stop);
@@ -187,7 +187,7 @@ void TorvaleScreensTest::stopRestoresTheMainMenu()
     QCOMPARE(h.programEnds, 0);
 }
 
-void TorvaleScreensTest::exitEndsTheProgram()
+void TstTorvaleScreens::exitEndsTheProgram()
 {
     TorvaleWindow h;
     QVERIFY(openWithQuestions(h));
@@ -197,7 +197,7 @@ void TorvaleScreensTest::exitEndsTheProgram()
     QCOMPARE(h.messages.messages, QStringList {});
 }
 
-void TorvaleScreensTest::escape_data()
+void TstTorvaleScreens::escape_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("focus");
@@ -221,7 +221,7 @@ void TorvaleScreensTest::escape_data()
     row("main menu", "Command1", "main menu");
 }
 
-void TorvaleScreensTest::escape()
+void TstTorvaleScreens::escape()
 {
     QFETCH(QString, screen);
     QFETCH(QString, focus);
@@ -237,7 +237,7 @@ void TorvaleScreensTest::escape()
     QCOMPARE(h.shownControls(), screenControls(after));
 }
 
-void TorvaleScreensTest::letterKeys_data()
+void TstTorvaleScreens::letterKeys_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("focus");
@@ -267,7 +267,7 @@ void TorvaleScreensTest::letterKeys_data()
     row("quiz picker: a", "quiz picker", "Command14", Qt::Key_A, none, "");
 }
 
-void TorvaleScreensTest::letterKeys()
+void TstTorvaleScreens::letterKeys()
 {
     QFETCH(QString, screen);
     QFETCH(QString, focus);
@@ -294,7 +294,7 @@ void TorvaleScreensTest::letterKeys()
         QCOMPARE(h->Text10->text(), rightAnswer);
 }
 
-void TorvaleScreensTest::lettersTypedIntoTextBoxesStayTyping_data()
+void TstTorvaleScreens::lettersTypedIntoTextBoxesStayTyping_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("box");
@@ -310,7 +310,7 @@ void TorvaleScreensTest::lettersTypedIntoTextBoxesStayTyping_data()
                                 << QStringLiteral("abcd");
 }
 
-void TorvaleScreensTest::lettersTypedIntoTextBoxesStayTyping()
+void TstTorvaleScreens::lettersTypedIntoTextBoxesStayTyping()
 {
     QFETCH(QString, screen);
     QFETCH(QString, box);
@@ -330,7 +330,7 @@ void TorvaleScreensTest::lettersTypedIntoTextBoxesStayTyping()
     QCOMPARE(h.shownControls(), screenControls(screen));
 }
 
-void TorvaleScreensTest::tabOrder_data()
+void TstTorvaleScreens::tabOrder_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("cycle"); // from the focused control on, Tab by Tab
@@ -357,7 +357,7 @@ void TorvaleScreensTest::tabOrder_data()
                                            QStringLiteral("Command15"), QStringLiteral("Check1")});
 }
 
-void TorvaleScreensTest::tabOrder()
+void TstTorvaleScreens::tabOrder()
 {
     QFETCH(QString, screen);
     QFETCH(QStringList, cycle);
@@ -379,5 +379,5 @@ void TorvaleScreensTest::tabOrder()
     QCOMPARE(reached, cycle.mid(1) << cycle.first());
 }
 
-QTEST_MAIN(TorvaleScreensTest)
+QTEST_MAIN(TstTorvaleScreens)
 #include "tst_torvalescreens.moc"

@@ -1,14 +1,17 @@
-#include "filelistbox.h"
-#include "questionfixtures.h"
-#include "questionpool.h"
-#include "torvalewindow.h"
-#include "wrappingcheckbox.h"
+#include "authoring/support/torvalewindow.h"
+#include "questionfiles/questionpool.h"
+#include "support/questionfixtures.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using QuestionFiles::QuestionRecord;
+using QuestionFiles::QuestionSets;
 
 using QuestionFixtures::bytesOf;
 using QuestionFixtures::readFile;
@@ -49,7 +52,7 @@ QByteArray linesSet(int lines)
 
 } // namespace
 
-class TestSetEditor : public QObject
+class TstSetEditor : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +82,7 @@ private slots:
 
 // A new set starts empty and takes each question at its end, the right letter upper-cased.
 // Editing it later appends behind what is there. The boxes keep the last question.
-void TestSetEditor::createdSetGrowsByEachAdd()
+void TstSetEditor::createdSetGrowsByEachAdd()
 {
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
@@ -116,7 +119,7 @@ void TestSetEditor::createdSetGrowsByEachAdd()
 
 // With the box checked the question also becomes the pool's next file, "Question Saved" shows
 // for each, and the box is unchecked so that the next "Add" goes to the set alone.
-void TestSetEditor::addAlsoToThePool()
+void TstSetEditor::addAlsoToThePool()
 {
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
@@ -141,7 +144,7 @@ void TestSetEditor::addAlsoToThePool()
     QCOMPARE(readFile(path), bytesOf(record(1)) + added + added);
 }
 
-void TestSetEditor::refusesNamesThatAreNoPlainFileName_data()
+void TstSetEditor::refusesNamesThatAreNoPlainFileName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expectedMessage");
@@ -158,7 +161,7 @@ void TestSetEditor::refusesNamesThatAreNoPlainFileName_data()
 }
 
 // Nothing is written anywhere, and the name stays on the naming screen to be mended.
-void TestSetEditor::refusesNamesThatAreNoPlainFileName()
+void TstSetEditor::refusesNamesThatAreNoPlainFileName()
 {
     QFETCH(QString, name);
     QFETCH(QString, expectedMessage);
@@ -176,14 +179,14 @@ void TestSetEditor::refusesNamesThatAreNoPlainFileName()
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), rootBefore);
 }
 
-void TestSetEditor::replacingAnExistingSetIsAsked_data()
+void TstSetEditor::replacingAnExistingSetIsAsked_data()
 {
     QTest::addColumn<bool>("replace");
     QTest::newRow("No keeps the set") << false;
     QTest::newRow("Yes empties it") << true;
 }
 
-void TestSetEditor::replacingAnExistingSetIsAsked()
+void TstSetEditor::replacingAnExistingSetIsAsked()
 {
     QFETCH(bool, replace);
     TorvaleWindow torvale;
@@ -205,7 +208,7 @@ void TestSetEditor::replacingAnExistingSetIsAsked()
 }
 
 // A folder that bears the name cannot become a set: the reason is shown with the path.
-void TestSetEditor::setThatCannotBeStartedKeepsTheNamingScreen()
+void TstSetEditor::setThatCannotBeStartedKeepsTheNamingScreen()
 {
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
@@ -221,7 +224,7 @@ void TestSetEditor::setThatCannotBeStartedKeepsTheNamingScreen()
     QVERIFY(QFileInfo(path).isDir());
 }
 
-void TestSetEditor::editPickerRefusesWithoutAUsableSet_data()
+void TstSetEditor::editPickerRefusesWithoutAUsableSet_data()
 {
     QTest::addColumn<bool>("pickSet");
     QTest::addColumn<bool>("removeSet");
@@ -236,7 +239,7 @@ void TestSetEditor::editPickerRefusesWithoutAUsableSet_data()
 
 // The picker stays for another pick, a set that has gone is no longer offered, and the name
 // box is left alone.
-void TestSetEditor::editPickerRefusesWithoutAUsableSet()
+void TstSetEditor::editPickerRefusesWithoutAUsableSet()
 {
     QFETCH(bool, pickSet);
     QFETCH(bool, removeSet);
@@ -269,7 +272,7 @@ void TestSetEditor::editPickerRefusesWithoutAUsableSet()
 }
 
 // Without a right answer "Add" writes nothing, not even to the pool.
-void TestSetEditor::addNeedsTheRightAnswer()
+void TstSetEditor::addNeedsTheRightAnswer()
 {
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
@@ -284,7 +287,7 @@ void TestSetEditor::addNeedsTheRightAnswer()
     QVERIFY(torvale->Check1->isChecked());
 }
 
-void TestSetEditor::failingAppendLeavesTheSetAsItWas_data()
+void TstSetEditor::failingAppendLeavesTheSetAsItWas_data()
 {
     QTest::addColumn<bool>("addToPool");
     QTest::newRow("set only") << false;
@@ -293,7 +296,7 @@ void TestSetEditor::failingAppendLeavesTheSetAsItWas_data()
 
 // A write that breaks off part-way leaves the set byte for byte as it was and keeps the typed
 // question. A question the pool has already taken stays there.
-void TestSetEditor::failingAppendLeavesTheSetAsItWas()
+void TstSetEditor::failingAppendLeavesTheSetAsItWas()
 {
     QFETCH(bool, addToPool);
     TorvaleWindow torvale;
@@ -329,7 +332,7 @@ void TestSetEditor::failingAppendLeavesTheSetAsItWas()
 
 // When the pool cannot take the question the set does not get it either, and the box stays
 // checked for another try.
-void TestSetEditor::failingPoolWriteLeavesTheSetAlone()
+void TstSetEditor::failingPoolWriteLeavesTheSetAlone()
 {
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
@@ -351,7 +354,7 @@ void TestSetEditor::failingPoolWriteLeavesTheSetAlone()
     QCOMPARE(torvale.typedQuestion(), fieldsOf(record(2)));
 }
 
-void TestSetEditor::unencodableTextWritesNothing_data()
+void TstSetEditor::unencodableTextWritesNothing_data()
 {
     QTest::addColumn<bool>("addToPool");
     QTest::newRow("set only") << false;
@@ -359,7 +362,7 @@ void TestSetEditor::unencodableTextWritesNothing_data()
 }
 
 // Text the question files cannot hold is named before anything is written anywhere.
-void TestSetEditor::unencodableTextWritesNothing()
+void TstSetEditor::unencodableTextWritesNothing()
 {
     QFETCH(bool, addToPool);
     TorvaleWindow torvale;
@@ -383,7 +386,7 @@ void TestSetEditor::unencodableTextWritesNothing()
     QCOMPARE(torvale.typedQuestion(), fieldsOf(question));
 }
 
-void TestSetEditor::fullSetIsCheckedBeforeThePool_data()
+void TstSetEditor::fullSetIsCheckedBeforeThePool_data()
 {
     QTest::addColumn<int>("linesBefore");
     QTest::addColumn<bool>("fits");
@@ -392,7 +395,7 @@ void TestSetEditor::fullSetIsCheckedBeforeThePool_data()
 }
 
 // A set without room for ten more lines refuses the question before the pool gets it.
-void TestSetEditor::fullSetIsCheckedBeforeThePool()
+void TstSetEditor::fullSetIsCheckedBeforeThePool()
 {
     QFETCH(int, linesBefore);
     QFETCH(bool, fits);
@@ -419,7 +422,7 @@ void TestSetEditor::fullSetIsCheckedBeforeThePool()
     }
 }
 
-void TestSetEditor::letterButtonsSetTheRightAnswer_data()
+void TstSetEditor::letterButtonsSetTheRightAnswer_data()
 {
     QTest::addColumn<bool>("newSet");
     QTest::addColumn<QString>("button");
@@ -433,7 +436,7 @@ void TestSetEditor::letterButtonsSetTheRightAnswer_data()
 
 // On the editors a letter button writes its letter as the right answer and does nothing else:
 // no message, no file touched, the quiz state as it was.
-void TestSetEditor::letterButtonsSetTheRightAnswer()
+void TstSetEditor::letterButtonsSetTheRightAnswer()
 {
     QFETCH(bool, newSet);
     QFETCH(QString, button);
@@ -459,7 +462,7 @@ void TestSetEditor::letterButtonsSetTheRightAnswer()
     QCOMPARE(readFile(torvale.setPath(name)), setBefore);
 }
 
-void TestSetEditor::editorsShowTheirControls_data()
+void TstSetEditor::editorsShowTheirControls_data()
 {
     QTest::addColumn<bool>("newSet");
     QTest::addColumn<QString>("heading");
@@ -470,7 +473,7 @@ void TestSetEditor::editorsShowTheirControls_data()
 }
 
 // Each editor shows its controls when it opens and keeps them through "Add" and the letters.
-void TestSetEditor::editorsShowTheirControls()
+void TstSetEditor::editorsShowTheirControls()
 {
     QFETCH(bool, newSet);
     QFETCH(QString, heading);
@@ -494,5 +497,5 @@ void TestSetEditor::editorsShowTheirControls()
     QCOMPARE(torvale.shownControls(), editor);
 }
 
-QTEST_MAIN(TestSetEditor)
+QTEST_MAIN(TstSetEditor)
 #include "tst_seteditor.moc"

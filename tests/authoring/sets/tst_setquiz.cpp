@@ -1,11 +1,13 @@
-#include "filelistbox.h"
-#include "questionfixtures.h"
-#include "torvalewindow.h"
+#include "authoring/support/torvalewindow.h"
+#include "support/questionfixtures.h"
+#include "toolkit/filelistbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using QuestionFiles::QuestionRecord;
 
 using QuestionFixtures::bytesOf;
 using QuestionFixtures::record;
@@ -62,7 +64,7 @@ void showEarlierTexts(TorvaleWindow &torvale)
 
 } // namespace
 
-class TestSetQuiz : public QObject
+class TstSetQuiz : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +81,7 @@ private slots:
     void setQuizShowsItsControls();
 };
 
-void TestSetQuiz::goesThroughTheSetAndWraps_data()
+void TstSetQuiz::goesThroughTheSetAndWraps_data()
 {
     QTest::addColumn<QByteArray>("set");
     QTest::addColumn<QList<int>>("starts");
@@ -100,7 +102,7 @@ void TestSetQuiz::goesThroughTheSetAndWraps_data()
 // Each right answer moves ten fields on, back to 1 only once the next start lies past the last
 // field. A start near the end gets only the fields that are there; the places that get none
 // keep the text of the question before.
-void TestSetQuiz::goesThroughTheSetAndWraps()
+void TstSetQuiz::goesThroughTheSetAndWraps()
 {
     QFETCH(QByteArray, set);
     QFETCH(QList<int>, starts);
@@ -134,7 +136,7 @@ void TestSetQuiz::goesThroughTheSetAndWraps()
 
 // With no fields there is nothing to show: the labels and the right letter stay as they were,
 // and the letter buttons compare against the letter that stayed.
-void TestSetQuiz::emptySetShowsNothingNew()
+void TstSetQuiz::emptySetShowsNothingNew()
 {
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
@@ -153,7 +155,7 @@ void TestSetQuiz::emptySetShowsNothingNew()
     QCOMPARE(torvale.shownQuestion(), before);
 }
 
-void TestSetQuiz::checksTheLetterExactly_data()
+void TstSetQuiz::checksTheLetterExactly_data()
 {
     QTest::addColumn<QString>("rightLetter");
     QTest::addColumn<QString>("pressed");
@@ -169,7 +171,7 @@ void TestSetQuiz::checksTheLetterExactly_data()
         << QStringLiteral("B ") << QStringLiteral("B") << NotCorrect << 1;
 }
 
-void TestSetQuiz::checksTheLetterExactly()
+void TstSetQuiz::checksTheLetterExactly()
 {
     QFETCH(QString, rightLetter);
     QFETCH(QString, pressed);
@@ -190,7 +192,7 @@ void TestSetQuiz::checksTheLetterExactly()
 
 // "Stop" forgets the quiz: loading the set again starts at its first question and counts the
 // set as it is now, here grown by a question meanwhile.
-void TestSetQuiz::loadingAgainStartsAfreshAndRecounts()
+void TstSetQuiz::loadingAgainStartsAfreshAndRecounts()
 {
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
@@ -215,7 +217,7 @@ void TestSetQuiz::loadingAgainStartsAfreshAndRecounts()
     QCOMPARE(torvale->Text10->text(), QStringLiteral("C"));
 }
 
-void TestSetQuiz::pickerRefusesWithoutAUsableSet_data()
+void TstSetQuiz::pickerRefusesWithoutAUsableSet_data()
 {
     QTest::addColumn<bool>("pickSet");
     QTest::addColumn<bool>("removeSet");
@@ -229,7 +231,7 @@ void TestSetQuiz::pickerRefusesWithoutAUsableSet_data()
 }
 
 // The picker stays for another pick, and a set that has gone is no longer offered.
-void TestSetQuiz::pickerRefusesWithoutAUsableSet()
+void TstSetQuiz::pickerRefusesWithoutAUsableSet()
 {
     QFETCH(bool, pickSet);
     QFETCH(bool, removeSet);
@@ -265,7 +267,7 @@ void TestSetQuiz::pickerRefusesWithoutAUsableSet()
 
 // A set taken away by another program during the quiz is reported by name; the question on
 // show stays.
-void TestSetQuiz::setGoneDuringTheQuizKeepsTheQuestion()
+void TstSetQuiz::setGoneDuringTheQuizKeepsTheQuestion()
 {
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
@@ -283,7 +285,7 @@ void TestSetQuiz::setGoneDuringTheQuizKeepsTheQuestion()
 }
 
 // The quiz picker gives way to the set quiz, and an answer keeps it.
-void TestSetQuiz::setQuizShowsItsControls()
+void TstSetQuiz::setQuizShowsItsControls()
 {
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
@@ -301,5 +303,5 @@ void TestSetQuiz::setQuizShowsItsControls()
     QCOMPARE(torvale.shownControls(), setQuiz);
 }
 
-QTEST_MAIN(TestSetQuiz)
+QTEST_MAIN(TstSetQuiz)
 #include "tst_setquiz.moc"

@@ -1,4 +1,4 @@
-#include "torvalescreens.h"
+#include "authoring/support/torvalescreens.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
-#include "torvalewindow.h"
+#include "authoring/support/torvalewindow.h"
 
-#include "filelistbox.h"
-#include "layout.h"
+#include "authoring/layout.h"
+#include "toolkit/filelistbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using QuestionFiles::QuestionRecord;
+using Toolkit::ControlRow;
+using Toolkit::FileListBox;
 
 const QString TorvaleWindow::PickedSet = QStringLiteral("algebra");
 const QString TorvaleWindow::NewSetName = QStringLiteral("geography");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datafolder.h"
-#include "form1.h"
-#include "questionrecord.h"
-#include "questionsets.h"
-#include "recordingmessagesink.h"
+#include "authoring/form1.h"
+#include "questionfiles/datafolder.h"
+#include "questionfiles/questionrecord.h"
+#include "questionfiles/questionsets.h"
+#include "support/recordingmessagesink.h"
 
 #include <QList>
 #include <QStringList>
@@ -13,9 +13,12 @@
 #include <functional>
 #include <memory>
 
-class PrinterPage;
 class QAbstractButton;
 class QLineEdit;
+
+namespace Printing {
+class PrinterPage;
+}
 
 // Torvale's window on a data folder of its own, with its messages recorded, its random numbers
 // scripted, its program end counted instead of quitting and its PDF save dialog answered. A
@@ -38,8 +41,8 @@ public:
     // Seams, set before open(): each empty one means the real thing.
     bool recordMessages = true; // false: real message boxes
     QList<double> randomNumbers; // r of the next pool draws, first first; 0 once used up
-    QuestionSets::Writer setWriter; // writes the bytes of each set append
-    std::function<std::unique_ptr<PrinterPage>()> printer; // where printouts go
+    QuestionFiles::QuestionSets::Writer setWriter; // writes the bytes of each set append
+    std::function<std::unique_ptr<Printing::PrinterPage>()> printer; // where printouts go
     QString pdfAnswer; // the path the PDF save dialog gives; empty: Cancel
 
     // What the window did.
@@ -47,7 +50,7 @@ public:
     QStringList suggestedPdfPaths; // what the PDF save dialog was offered
     int programEnds = 0;
 
-    const DataFolder &data() const { return m_data; }
+    const QuestionFiles::DataFolder &data() const { return m_data; }
     QString setPath(const QString &name) const;
     // A folder of the test's own beside the data folder, made with it.
     QString scratchPath(const QString &name = {}) const;
@@ -60,7 +63,7 @@ public:
     [[nodiscard]] bool pickSet(const QString &name);
     // Types the question into Text1 to Text10, over what they held: false when a box is not on
     // show or does not take its whole field.
-    [[nodiscard]] bool type(const QuestionRecord &question);
+    [[nodiscard]] bool type(const QuestionFiles::QuestionRecord &question);
     // Sends a key to the control that has the focus, or to the window when none has.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
@@ -97,13 +100,13 @@ private:
     // Clicks into the box and types the text over what it held: false when it cannot be
     // clicked or does not take the whole text.
     bool typeInto(QLineEdit *box, const QString &text);
-    std::array<QLineEdit *, QuestionRecord::FieldCount> authorBoxes() const;
+    std::array<QLineEdit *, QuestionFiles::QuestionRecord::FieldCount> authorBoxes() const;
 
     QTemporaryDir m_temp;
-    DataFolder m_data;
+    QuestionFiles::DataFolder m_data;
     bool m_foldersMade = false;
     std::unique_ptr<Torvale::Form1> m_form;
 };
 
 // The fields of the question as typedQuestion() lists them.
-QStringList fieldsOf(const QuestionRecord &question);
+QStringList fieldsOf(const QuestionFiles::QuestionRecord &question);

@@ -1,4 +1,6 @@
-#include "recordingprinterpage.h"
+#include "authoring/printout/recordingprinterpage.h"
+
+using Printing::PrinterPage;
 
 namespace {
 

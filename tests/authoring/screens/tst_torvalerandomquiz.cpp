@@ -13,11 +13,14 @@
 #include <unistd.h>
 #endif
 
-#include "questionfixtures.h"
-#include "questionpool.h"
-#include "simulatedfulldisk.h"
-#include "torvalescreens.h"
-#include "torvalewindow.h"
+#include "authoring/support/torvalescreens.h"
+#include "authoring/support/torvalewindow.h"
+#include "questionfiles/questionpool.h"
+#include "support/questionfixtures.h"
+#include "support/simulatedfulldisk.h"
+
+using QuestionFiles::QuestionPool;
+using QuestionFiles::QuestionRecord;
 
 using namespace QuestionFixtures;
 
@@ -40,7 +43,7 @@ QString captionOf(int question, int field)
 
 } // namespace
 
-class RandomQuizTest : public QObject
+class TstTorvaleRandomQuiz : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +65,7 @@ private slots:
     void failedAddKeepsTheQuestion();
 };
 
-void RandomQuizTest::letterButtonsCompareExactly_data()
+void TstTorvaleRandomQuiz::letterButtonsCompareExactly_data()
 {
     QTest::addColumn<QString>("rightLetter"); // field 10 of the only pool file
     QTest::addColumn<QString>("button");
@@ -81,7 +84,7 @@ void RandomQuizTest::letterButtonsCompareExactly_data()
         << QStringLiteral("A ") << QStringLiteral("Command19") << wrong;
 }
 
-void RandomQuizTest::letterButtonsCompareExactly()
+void TstTorvaleRandomQuiz::letterButtonsCompareExactly()
 {
     QFETCH(QString, rightLetter);
     QFETCH(QString, button);
@@ -98,7 +101,7 @@ void RandomQuizTest::letterButtonsCompareExactly()
     QCOMPARE(h.shownControls(), screenControls(QStringLiteral("random quiz")));
 }
 
-void RandomQuizTest::rightAnswerDrawsAgain_data()
+void TstTorvaleRandomQuiz::rightAnswerDrawsAgain_data()
 {
     QTest::addColumn<QList<int>>("pool");
     QTest::addColumn<QList<double>>("draws");
@@ -114,7 +117,7 @@ void RandomQuizTest::rightAnswerDrawsAgain_data()
         << QList<int> {1, 2, 3} << QList<double> {0.0, 0.9999999999} << QList<int> {1, 3};
 }
 
-void RandomQuizTest::rightAnswerDrawsAgain()
+void TstTorvaleRandomQuiz::rightAnswerDrawsAgain()
 {
     QFETCH(QList<int>, pool);
     QFETCH(QList<double>, draws);
@@ -142,7 +145,7 @@ void RandomQuizTest::rightAnswerDrawsAgain()
 
 // The question on show vanished from the pool: a right answer finds no other, and the quiz says
 // so instead of showing the old question as if it had been drawn again.
-void RandomQuizTest::poolEmptiedUnderTheQuiz()
+void TstTorvaleRandomQuiz::poolEmptiedUnderTheQuiz()
 {
     TorvaleWindow h;
     writePool(h.data().poolPath(), {1});
@@ -164,7 +167,7 @@ void RandomQuizTest::poolEmptiedUnderTheQuiz()
 }
 
 // An empty pool still opens the random quiz, since its "Add" is the way to the pool editor.
-void RandomQuizTest::emptyPoolStillLeadsToThePoolEditor()
+void TstTorvaleRandomQuiz::emptyPoolStillLeadsToThePoolEditor()
 {
     TorvaleWindow h;
     QVERIFY(h.open());
@@ -193,7 +196,7 @@ void RandomQuizTest::emptyPoolStillLeadsToThePoolEditor()
             QStringLiteral("That is not correct"), QStringLiteral("Question Saved")}));
 }
 
-void RandomQuizTest::addWritesTheNextPoolFiles_data()
+void TstTorvaleRandomQuiz::addWritesTheNextPoolFiles_data()
 {
     QTest::addColumn<QList<int>>("pool");
     QTest::addColumn<QStringList>("added"); // the pool files the two adds write
@@ -208,7 +211,7 @@ void RandomQuizTest::addWritesTheNextPoolFiles_data()
 
 // Two adds with unchanged boxes give two files of the same content; the typed lower-case right
 // letter is stored upper-cased, and the boxes keep what was typed for the next question.
-void RandomQuizTest::addWritesTheNextPoolFiles()
+void TstTorvaleRandomQuiz::addWritesTheNextPoolFiles()
 {
     QFETCH(QList<int>, pool);
     QFETCH(QStringList, added);
@@ -243,7 +246,7 @@ void RandomQuizTest::addWritesTheNextPoolFiles()
     QCOMPARE(h.typedQuestion(), fieldsOf(typed));
 }
 
-void RandomQuizTest::addWithoutRightAnswerWritesNothing()
+void TstTorvaleRandomQuiz::addWithoutRightAnswerWritesNothing()
 {
     TorvaleWindow h;
     writePool(h.data().poolPath(), {1});
@@ -260,7 +263,7 @@ void RandomQuizTest::addWithoutRightAnswerWritesNothing()
 // On the pool editor the random quiz's letters lie over the set quiz's. The upper ones are the
 // ones a user meets, and like every letter button on an editor they set the right answer
 // instead of answering: a draw there would replace what the author typed.
-void RandomQuizTest::poolEditorLetterButtons()
+void TstTorvaleRandomQuiz::poolEditorLetterButtons()
 {
     TorvaleWindow h;
     writePool(h.data().poolPath(), {1, 2});
@@ -301,7 +304,7 @@ void RandomQuizTest::poolEditorLetterButtons()
     }
 }
 
-void RandomQuizTest::unencodableCharacterIsRefused_data()
+void TstTorvaleRandomQuiz::unencodableCharacterIsRefused_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
@@ -318,7 +321,7 @@ void RandomQuizTest::unencodableCharacterIsRefused_data()
                                       << QStringLiteral("Cannot save \"中\" in the right answer.");
 }
 
-void RandomQuizTest::unencodableCharacterIsRefused()
+void TstTorvaleRandomQuiz::unencodableCharacterIsRefused()
 {
     QFETCH(QString, box);
     QFETCH(QString, text);
@@ -339,7 +342,7 @@ void RandomQuizTest::unencodableCharacterIsRefused()
 
 // The pool's limit of 32767 questions, with real files: hard links to one empty file, which
 // cost less to make than 32767 files of their own.
-void RandomQuizTest::fullPool()
+void TstTorvaleRandomQuiz::fullPool()
 {
     TorvaleWindow h;
     QVERIFY(h.open());
@@ -364,7 +367,7 @@ void RandomQuizTest::fullPool()
     QCOMPARE(h->Text1->text(), record(1).fields[0]);
 }
 
-void RandomQuizTest::failedAddKeepsTheQuestion_data()
+void TstTorvaleRandomQuiz::failedAddKeepsTheQuestion_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::newRow("pool folder replaced by a file") << QStringLiteral("file in the way");
@@ -373,7 +376,7 @@ void RandomQuizTest::failedAddKeepsTheQuestion_data()
 
 // Whatever goes wrong, the author is told the path and the reason, the pool gains no file, not
 // even half of one, and the boxes keep the question for another try.
-void RandomQuizTest::failedAddKeepsTheQuestion()
+void TstTorvaleRandomQuiz::failedAddKeepsTheQuestion()
 {
     QFETCH(QString, failure);
     TorvaleWindow h;
@@ -413,5 +416,5 @@ void RandomQuizTest::failedAddKeepsTheQuestion()
     QCOMPARE(h.typedQuestion(), fieldsOf(record(3)));
 }
 
-QTEST_MAIN(RandomQuizTest)
-#include "tst_randomquiz.moc"
+QTEST_MAIN(TstTorvaleRandomQuiz)
+#include "tst_torvalerandomquiz.moc"

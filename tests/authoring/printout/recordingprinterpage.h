@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printerpage.h"
+#include "printing/printerpage.h"
 
 #include <QList>
 #include <QStringList>
@@ -20,7 +20,7 @@ struct PrintRecording
 
     // How the pages answer: whether a document starts, the printer they name, whether ending
     // the document fails.
-    PrinterPage::StartOutcome startOutcome = PrinterPage::StartOutcome::Started;
+    Printing::PrinterPage::StartOutcome startOutcome = Printing::PrinterPage::StartOutcome::Started;
     QString printerName = QStringLiteral("Recording printer");
     bool endFails = false;
 
@@ -31,7 +31,7 @@ struct PrintRecording
 
 // A printer page that prints nothing and records every line instead. A line is as tall as its
 // font size: 20 twips per point.
-class RecordingPrinterPage final : public PrinterPage
+class RecordingPrinterPage final : public Printing::PrinterPage
 {
 public:
     explicit RecordingPrinterPage(PrintRecording &recording);

@@ -1,4 +1,6 @@
-#include "printerpage.h"
+#include "printing/printerpage.h"
+
+namespace Printing {
 
 QString PrinterPage::lineText(std::initializer_list<Item> items)
 {
@@ -16,3 +18,5 @@ QString PrinterPage::lineText(std::initializer_list<Item> items)
     }
     return text;
 }
+
+} // namespace Printing

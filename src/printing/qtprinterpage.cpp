@@ -1,4 +1,4 @@
-#include "qtprinterpage.h"
+#include "printing/qtprinterpage.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+
+namespace Printing {
 
 namespace {
 
@@ -151,3 +153,5 @@ double QtPrinterPage::twipsToPixelsY(double twips) const
 {
     return twips * m_device->logicalDpiY() / TwipsPerInch;
 }
+
+} // namespace Printing

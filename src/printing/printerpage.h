@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <variant>
 
+namespace Printing {
+
 // A page of the printer, as the printout is written against it: text placed at CurrentX and
 // CurrentY, in twips from the top left corner of the printable area.
 class PrinterPage
@@ -53,3 +55,5 @@ protected:
     // The text of a line of items, as printLine() writes it.
     static QString lineText(std::initializer_list<Item> items);
 };
+
+} // namespace Printing

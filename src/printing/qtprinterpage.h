@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printerpage.h"
+#include "printing/printerpage.h"
 
 #include <QPainter>
 #include <memory>
@@ -9,6 +9,8 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 class QSaveFile;
+
+namespace Printing {
 
 // The printer page on real paper: the system's default printer, reached without a dialog, or a
 // PDF file in its place.
@@ -65,3 +67,5 @@ private:
     // Declared last so that it is destroyed first, while the device it paints on still exists.
     QPainter m_painter;
 };
+
+} // namespace Printing
