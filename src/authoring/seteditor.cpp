@@ -13,9 +13,9 @@ using QuestionFiles::QuestionPool;
 using QuestionFiles::QuestionRecord;
 using QuestionFiles::QuestionSets;
 using QuestionFiles::Result;
-namespace SetName = QuestionFiles::SetName;
 using QuestionFiles::Status;
 using QuestionFiles::success;
+namespace SetName = QuestionFiles::SetName;
 
 namespace Torvale {
 

@@ -10,10 +10,10 @@
 #include <memory>
 
 using Toolkit::Border;
-namespace ControlFactory = Toolkit::ControlFactory;
 using Toolkit::ControlKind;
 using Toolkit::ControlLook;
 using Toolkit::ControlRow;
+namespace ControlFactory = Toolkit::ControlFactory;
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QTest>
 
-namespace ControlFactory = Toolkit::ControlFactory;
 using Toolkit::ControlKind;
 using Toolkit::ControlRow;
-namespace Twips = Toolkit::Twips;
 using Toolkit::WrappingCheckBox;
+namespace ControlFactory = Toolkit::ControlFactory;
+namespace Twips = Toolkit::Twips;
 
 namespace {
 

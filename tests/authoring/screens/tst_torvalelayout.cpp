@@ -14,10 +14,10 @@
 #include <iterator>
 #include <memory>
 
-namespace VbColor = Toolkit::VbColor;
 using WidgetProbes::backgroundOf;
 using WidgetProbes::inTwips;
 using WidgetProbes::textOf;
+namespace VbColor = Toolkit::VbColor;
 
 namespace {
 
