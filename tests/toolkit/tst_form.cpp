@@ -2,11 +2,13 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +67,7 @@ private slots:
     void letterKeysPressTheirButtons_data();
     void letterKeysPressTheirButtons();
     void endRunsTheProgramEnd();
+    void windowIconIsSharpAtEveryDesktopSize();
 };
 
 void TestForm::opensAtItsSizeCentredOnTheFirstFocusableControl()
@@ -227,6 +230,24 @@ void TestForm::endRunsTheProgramEnd()
 
     QCOMPARE(ends, 1);
     QVERIFY(form.hasEnded());
+}
+
+void TestForm::windowIconIsSharpAtEveryDesktopSize()
+{
+    const Form form(Window, Controls);
+    const QIcon icon = form.windowIcon();
+
+    QList<int> widths;
+    for (const QSize size : icon.availableSizes())
+        widths.append(size.width());
+    std::sort(widths.begin(), widths.end());
+    QCOMPARE(widths, QList<int>({16, 22, 24, 32, 48, 64, 128, 256}));
+    // At twice the scale a 32 px icon takes the 64 px picture rather than a blown-up 32 px one.
+    const QPixmap doubled = icon.pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(doubled.size(), QSize(64, 64));
+    const QImage picture(QStringLiteral(":/icons/64x64/torvale-pi.png"));
+    QCOMPARE(doubled.toImage().convertToFormat(QImage::Format_ARGB32),
+        picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestForm)
