@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Torvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DVERSION=X.Y.Z -DSOURCE_DIR=... -P release-version.cmake
 # The project's version is the newest release in the AppStream metadata of both programs, with
 # the same date, and the first entry of NEWS.md is that release: "## X.Y.Z (YYYY-MM-DD)".
