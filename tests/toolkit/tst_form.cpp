@@ -245,9 +245,10 @@ void TestForm::windowIconIsSharpAtEveryDesktopSize()
     // At twice the scale a 32 px icon takes the 64 px picture rather than a blown-up 32 px one.
     const QPixmap doubled = icon.pixmap(QSize(32, 32), 2.0);
     QCOMPARE(doubled.size(), QSize(64, 64));
+    QImage drawn = doubled.toImage().convertToFormat(QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(1.0);
     const QImage picture(QStringLiteral(":/icons/64x64/torvale-pi.png"));
-    QCOMPARE(doubled.toImage().convertToFormat(QImage::Format_ARGB32),
-        picture.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(drawn, picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestForm)
