@@ -7,10 +7,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDirIterator>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+
+namespace {
+
+// The icon at every size the resources hold, so that it stays sharp when the screen scales.
+QIcon programIcon()
+{
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("torvale-pi.png")}, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (files.hasNext())
+        icon.addFile(files.next());
+    return icon;
+}
+
+} // namespace
 
 namespace Toolkit {
 
@@ -27,7 +43,7 @@ Form::Form(const WindowLook &window, std::span<const ControlRow> controls, const
         m_messages = m_messageBoxes.get();
     }
     setWindowTitle(QString::fromUtf8(window.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/torvale-pi.png")));
+    setWindowIcon(programIcon());
     resize(Twips::toPixels(window.width), Twips::toPixels(window.height));
     if (window.background) {
         QPalette background = palette();

@@ -2,11 +2,13 @@
 #include "toolkit/twips.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using Toolkit::ControlKind;
 using Toolkit::ControlRow;
@@ -70,6 +72,7 @@ private slots:
     void letterKeysPressTheirButtons_data();
     void letterKeysPressTheirButtons();
     void endRunsTheProgramEnd();
+    void windowIconIsSharpAtEveryDesktopSize();
 };
 
 void TstForm::opensAtItsSizeCentredOnTheFirstFocusableControl()
@@ -232,6 +235,25 @@ void TstForm::endRunsTheProgramEnd()
 
     QCOMPARE(ends, 1);
     QVERIFY(form.hasEnded());
+}
+
+void TstForm::windowIconIsSharpAtEveryDesktopSize()
+{
+    const Form form(Window, Controls);
+    const QIcon icon = form.windowIcon();
+
+    QList<int> widths;
+    for (const QSize size : icon.availableSizes())
+        widths.append(size.width());
+    std::sort(widths.begin(), widths.end());
+    QCOMPARE(widths, QList<int>({16, 22, 24, 32, 48, 64, 128, 256}));
+    // At twice the scale a 32 px icon takes the 64 px picture rather than a blown-up 32 px one.
+    const QPixmap doubled = icon.pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(doubled.size(), QSize(64, 64));
+    QImage drawn = doubled.toImage().convertToFormat(QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(1.0);
+    const QImage picture(QStringLiteral(":/icons/64x64/torvale-pi.png"));
+    QCOMPARE(drawn, picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TstForm)

@@ -7,12 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-// The folder of the private CUPS that CTest started (scripts/private-cups), found from the
-// socket that CUPS_SERVER names.
+// The folder of the notes of the private CUPS that CTest started (scripts/private-cups), found
+// from the link to its socket that CUPS_SERVER names.
 QString privateCupsFolder()
 {
     return QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath();
@@ -34,6 +35,27 @@ bool jobsPending()
     if (!lpstat.waitForFinished(10000))
         return true;
     return !lpstat.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// The lines of the private CUPS's error log that say why a job failed: its errors and the
+// messages of the filters and backend that CUPS logs with them. Empty while no job has failed.
+QStringList jobFailures()
+{
+    const QString log = QString::fromUtf8(
+        QuestionFixtures::readFile(noteOfPrivateCups(QStringLiteral("error-log"))));
+    static const QRegularExpression reason(QStringLiteral("denied|unable|can't|cannot|fail"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList errors;
+    QStringList reasons;
+    for (const QString &line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.contains(QLatin1String("[Job ")))
+            continue;
+        if (line.startsWith(QLatin1String("E ")))
+            errors.append(line);
+        else if (line.contains(reason))
+            reasons.append(line);
+    }
+    return errors.isEmpty() ? errors : errors + reasons;
 }
 
 } // namespace
@@ -80,10 +102,15 @@ void TstPrintoutCups::printsOnTheDefaultPrinter()
     QCOMPARE(torvale.messages.messages, QStringList());
     QCOMPARE(torvale.shownControls(), screenControls(QStringLiteral("main menu")));
 
+    // A job that fails stops in its queue: its errors in the log end the wait at once.
     const QDir output(m_outputFolder);
-    QTRY_VERIFY2_WITH_TIMEOUT(!jobsPending() && !output.entryList(ourFiles, QDir::Files).isEmpty(),
+    QTRY_VERIFY2_WITH_TIMEOUT((!jobsPending() && !output.entryList(ourFiles, QDir::Files).isEmpty())
+            || !jobFailures().isEmpty(),
         qPrintable(QStringLiteral("no PDF named %1 in %2").arg(ourFiles.first(), m_outputFolder)),
         120000);
+    const QStringList failures = jobFailures();
+    QVERIFY2(failures.isEmpty(),
+        qPrintable(QStringLiteral("the print job failed:\n") + failures.join(QLatin1Char('\n'))));
     const QStringList printed = output.entryList(ourFiles, QDir::Files);
     QCOMPARE(printed.size(), 1);
     const QString path = output.filePath(printed.first());
