@@ -40,11 +40,9 @@ Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
 
 Form1::~Form1() = default;
 
-void Form1::bindControls()
+void Form1::bindButtons()
 {
     const auto button = [this](const char *name) { return control<QPushButton>(name); };
-    const auto textBox = [this](const char *name) { return control<QLineEdit>(name); };
-    const auto label = [this](const char *name) { return control<QLabel>(name); };
     Command1 = button("Command1");
     Command2 = button("Command2");
     Command3 = button("Command3");
@@ -68,6 +66,13 @@ void Form1::bindControls()
     Command23 = button("Command23");
     Command24 = button("Command24");
     Command25 = button("Command25");
+}
+
+void Form1::bindControls()
+{
+    bindButtons();
+    const auto textBox = [this](const char *name) { return control<QLineEdit>(name); };
+    const auto label = [this](const char *name) { return control<QLabel>(name); };
     Text1 = textBox("Text1");
     Text2 = textBox("Text2");
     Text3 = textBox("Text3");
@@ -149,20 +154,6 @@ void Form1::showField(int slot, const QString &field)
         Text10->setText(field);
     else
         fieldLabels()[std::size_t(slot)]->setText(QStringLiteral("  ") + field);
-}
-
-bool Form1::onEditorScreen() const
-{
-    return !Text10->isHidden();
-}
-
-void Form1::showQuestionBoxes()
-{
-    Label11->show();
-    Label13->show();
-    Text11->hide();
-    for (QLineEdit *box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10})
-        box->show();
 }
 
 bool Form1::rightAnswerGiven()

@@ -6,6 +6,7 @@
 #include "toolkit/form.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -41,8 +42,22 @@ struct Seams : Toolkit::FormSeams
     std::function<QString(const QString &suggestedPath)> savePdfPath;
 };
 
-// Torvale's one window. Every screen is a group of its controls shown while the rest are
-// hidden; the procedures below move between the screens and do the work behind the buttons.
+// The screens of the window, each a group of its controls shown while the rest are hidden.
+enum class Screen {
+    MainMenu,
+    RandomQuiz,
+    PoolEditor,
+    QuizPicker,
+    SetQuiz,
+    SetNaming,
+    NewSetEditor,
+    EditPicker,
+    SetEditor,
+    PrintPicker,
+};
+
+// Torvale's one window. The procedures below move between its screens and do the work behind
+// the buttons.
 class Form1 : public Toolkit::Form
 {
     Q_OBJECT
@@ -65,15 +80,14 @@ public:
     Toolkit::WrappingCheckBox *Check1;
     Toolkit::FileListBox *File1, *File2;
 
-    // Window state, shared by the procedures of every screen.
-    int setcount = 0; // fields of the set being quizzed
-    int quizstart = 1; // field at which the current set question starts
-    int printcount = 0; // fields of the set being printed
-    int printstart = 1; // field at which the question being printed starts
-    int printnumber = 1; // number printed in front of the next question
-    int nextpage = 50; // field after which the printout begins a new page
-    QString filename; // the set being quizzed or printed, or the pool file last drawn
-    QString setname; // the set the editor appends to
+    // A copy of the window state variables, under their own names.
+    struct WindowState
+    {
+        int setcount, quizstart, printcount, printstart, printnumber, nextpage;
+        QString filename, setname;
+    };
+    // For tests, where nothing on show tells the state.
+    WindowState windowState() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -82,7 +96,12 @@ private:
     // Window and screens (screens.cpp).
     void Form_Load(); // creates the data folder when missing, then shows the main menu
     void writeSamples(); // on a first start: the sample set and the same questions in the pool
+    // Shows exactly the controls of the screen and hides every other one.
+    void showScreen(Screen screen);
+    QWidgetList controlsOf(Screen screen) const;
     bool onPickerOrNamingScreen() const; // the screens that only "OK" or Esc leave
+    // Whether the author's text boxes are shown (the pool editor and both set editors).
+    bool onEditorScreen() const;
     void stopit(); // resets the counters and shows the main menu
     void Command2_Click(); // "Load New Set": the quiz picker
     void Command3_Click(); // "Create New Set": the set naming screen
@@ -109,7 +128,9 @@ private:
 
     // Set quiz (setquiz.cpp).
     void Command14_Click(); // "OK" of the quiz picker
-    bool loadfile(); // counts the set and shows its first question; false if it cannot be read
+    // Counts the set and shows the set quiz on its first question; a set that cannot be read
+    // leaves the picker on show.
+    void loadfile();
     void questions(); // shows the set's question that starts at quizstart
     void Command6_Click(); // "A" of the set quiz and the set editors
     void Command7_Click(); // "B"
@@ -132,6 +153,10 @@ private:
     // Printout (printout.cpp).
     void Command25_Click(); // "OK" of the print picker
     void prnt(); // prints the set, five questions to a page, then back to the main menu
+    void printFields(Printing::PrinterPage &page, const QStringList &fields);
+    // Prints the field as line `line` (0 to 9) of the question that starts at printstart; the
+    // last line moves printstart and printnumber on to the next question.
+    void printField(Printing::PrinterPage &page, int line, const QString &field);
     // Starts the printout on the printer, or when none is installed in a PDF file that the
     // author picks (its path goes to *pdfPath). Null when nothing was started: the author
     // cancelled or was told why.
@@ -141,6 +166,7 @@ private:
 
     // Shared by the screens.
     void bindControls();
+    void bindButtons();
     void connectControls();
     void message(const QString &text); // a modal message box with OK
     void showError(const QuestionFiles::QuestionFileError &error);
@@ -149,17 +175,23 @@ private:
     // Puts field `slot` (0 to 9) of a question on show: the lines and answers into Label2 to
     // Label10 behind two spaces, the right letter into Text10.
     void showField(int slot, const QString &field);
-    // Whether the author's text boxes are shown (the pool editor and both set editors).
-    bool onEditorScreen() const;
-    // Shows the author's boxes Text1 to Text10 with the caption and strip beside them, and hides
-    // Text11: the part that the pool editor and both set editors share.
-    void showQuestionBoxes();
     // False, after saying "Must Enter Correct ANSWER", when Text10 is empty.
     bool rightAnswerGiven();
     // The question typed into Text1 to Text10, its right letter upper-cased.
     QuestionFiles::QuestionRecord typedQuestion() const;
     // What the letter buttons do: on the editor screens they put their letter into Text10.
     bool putLetterIfEditing(const QString &letter);
+
+    // Window state, shared by the procedures of every screen; stopit resets the counters.
+    Screen m_screen = Screen::MainMenu; // the screen on show
+    int setcount = 0; // fields of the set being quizzed
+    int quizstart = 1; // field at which the current set question starts
+    int printcount = 0; // fields of the set being printed
+    int printstart = 1; // field at which the question being printed starts
+    int printnumber = 1; // number printed in front of the next question
+    int nextpage = 50; // field after which the printout begins a new page
+    QString filename; // the set being quizzed or printed, or the pool file last drawn
+    QString setname; // the set the editor appends to
 
     QuestionFiles::DataFolder m_data;
     QuestionFiles::QuestionPool m_pool;

@@ -36,57 +36,65 @@ void Form1::prnt()
         refusePickedSet(set.error());
         return;
     }
+    // While the set prints, the emblem alone stays on show.
     File2->hide();
     Command25->hide();
-    const QStringList &fields = set.value();
-    printcount = int(fields.size());
+    printcount = int(set.value().size());
 
     // An empty set prints nothing, so it needs no printer either.
     QString pdfPath;
     const std::unique_ptr<PrinterPage> page = printcount > 0 ? startPrintout(&pdfPath) : nullptr;
     if (page) {
-        static const QString answerLetters[] = {QStringLiteral(" (A) "), QStringLiteral(" (B) "),
-            QStringLiteral(" (C) "), QStringLiteral(" (D) ")};
-        const QString indent(8, QLatin1Char(' '));
-        page->setFontSize(12);
-        page->setCurrentY(1000);
-        for (int i = 1; i <= printcount; ++i) {
-            const QString &field = fields.at(i - 1);
-            page->setCurrentX(500);
-            switch (const int line = i - printstart) {
-            case 0:
-                page->printLine({QStringLiteral("["), printnumber, QStringLiteral("]"),
-                    QStringLiteral(" "), field});
-                break;
-            case 1:
-            case 2:
-            case 3:
-            case 4:
-                page->printLine({indent, field});
-                break;
-            case 5:
-            case 6:
-            case 7:
-            case 8:
-                page->printLine({answerLetters[line - 5], field});
-                break;
-            case 9:
-                // The right letter is not printed: its line stays blank.
-                page->printLine({QStringLiteral(" ")});
-                printnumber = printnumber + 1;
-                printstart = printstart + QuestionRecord::FieldCount;
-                break;
-            }
-            if (i == nextpage) {
-                page->newPage();
-                nextpage = nextpage + 50;
-            }
-        }
+        printFields(*page, set.value());
         if (!page->endDoc())
             printoutFailed(*page, pdfPath);
     }
     printstart = 1;
     stopit();
+}
+
+void Form1::printFields(PrinterPage &page, const QStringList &fields)
+{
+    page.setFontSize(12);
+    page.setCurrentY(1000);
+    for (int i = 1; i <= printcount; ++i) {
+        page.setCurrentX(500);
+        printField(page, i - printstart, fields.at(i - 1));
+        if (i == nextpage) {
+            page.newPage();
+            nextpage = nextpage + 50;
+        }
+    }
+}
+
+void Form1::printField(PrinterPage &page, int line, const QString &field)
+{
+    static const QString answerLetters[] = {QStringLiteral(" (A) "), QStringLiteral(" (B) "),
+        QStringLiteral(" (C) "), QStringLiteral(" (D) ")};
+    switch (line) {
+    case 0:
+        page.printLine(
+            {QStringLiteral("["), printnumber, QStringLiteral("]"), QStringLiteral(" "), field});
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        page.printLine({QString(8, QLatin1Char(' ')), field});
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        page.printLine({answerLetters[line - 5], field});
+        break;
+    case 9:
+        // The right letter is not printed: its line stays blank.
+        page.printLine({QStringLiteral(" ")});
+        printnumber = printnumber + 1;
+        printstart = printstart + QuestionRecord::FieldCount;
+        break;
+    }
 }
 
 std::unique_ptr<PrinterPage> Form1::startPrintout(QString *pdfPath)

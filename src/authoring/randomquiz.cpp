@@ -19,13 +19,7 @@ void Form1::Command1_Click()
 
 void Form1::rload()
 {
-    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
-        button->hide();
-    for (QPushButton *button : {Command16, Command18, Command19, Command20, Command21, Command22})
-        button->show();
-    Command24->hide();
-    for (QLabel *label : fieldLabels())
-        label->show();
+    showScreen(Screen::RandomQuiz);
     rget();
 }
 
@@ -89,13 +83,7 @@ void Form1::wrong()
 
 void Form1::Command16_Click()
 {
-    Command15->show();
-    Command16->hide();
-    Command17->show();
-    Command18->hide();
-    for (QPushButton *button : {Command6, Command7, Command8, Command9})
-        button->show();
-    showQuestionBoxes();
+    showScreen(Screen::PoolEditor);
 }
 
 void Form1::Command17_Click()

@@ -2,6 +2,7 @@
 #include "authoring/layout.h"
 #include "questionfiles/fieldreader.h"
 #include "toolkit/filelistbox.h"
+#include "toolkit/wrappingcheckbox.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -80,45 +81,83 @@ void Form1::stopit()
     printstart = 1;
     printnumber = 1;
     nextpage = 50;
-
-    const QWidgetList mainMenu {
-        Command1, Command2, Command3, Command4, Command5, Command24, Label1};
-    for (const ControlRow &row : controlLayout()) {
-        QWidget *widget = control(row.name);
-        widget->setVisible(mainMenu.contains(widget));
-    }
-
+    showScreen(Screen::MainMenu);
     File1->setPath(m_data.poolPath());
     File2->setPath(m_data.setsPath());
+}
+
+Form1::WindowState Form1::windowState() const
+{
+    return {setcount, quizstart, printcount, printstart, printnumber, nextpage, filename, setname};
+}
+
+// The screens table. The new set editor keeps the naming screen's heading Label12, the set
+// editor the main menu's emblem Label1, as the screens they open from leave them.
+QWidgetList Form1::controlsOf(Screen screen) const
+{
+    const QWidgetList letters {Command6, Command7, Command8, Command9};
+    const QWidgetList randomLetters {Command19, Command20, Command21, Command22};
+    const QWidgetList questionLabels {
+        Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10};
+    const QWidgetList boxes {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    switch (screen) {
+    case Screen::MainMenu:
+        return {Command1, Command2, Command3, Command4, Command5, Command24, Label1};
+    case Screen::RandomQuiz:
+        return QWidgetList {Command16, Command18} + randomLetters + questionLabels;
+    case Screen::PoolEditor:
+        return letters + QWidgetList {Command15, Command17} + randomLetters + questionLabels
+            + QWidgetList {Label11, Label13} + boxes;
+    case Screen::QuizPicker:
+        return {Command14, File2, Label1};
+    case Screen::SetQuiz:
+        return letters + QWidgetList {Command15} + questionLabels;
+    case Screen::SetNaming:
+        return {Command13, Label12, Text11};
+    case Screen::NewSetEditor:
+        return QWidgetList {Check1, Command11, Command15, Label11, Label12, Label13} + letters
+            + boxes;
+    case Screen::EditPicker:
+        return {Command23, File2, Label1};
+    case Screen::SetEditor:
+        return QWidgetList {Check1, Command11, Command15, Label1, Label11, Label13} + letters
+            + boxes;
+    case Screen::PrintPicker:
+        return {Command25, File2, Label1};
+    }
+    return {};
+}
+
+// The new screen's controls are shown before the old ones are hidden, so that the focus, when
+// its control goes, passes to the next control on the new screen.
+void Form1::showScreen(Screen screen)
+{
+    const QWidgetList shown = controlsOf(screen);
+    for (QWidget *widget : shown)
+        widget->show();
+    for (const ControlRow &row : controlLayout()) {
+        QWidget *widget = control(row.name);
+        if (!shown.contains(widget))
+            widget->hide();
+    }
+    m_screen = screen;
 }
 
 void Form1::Command2_Click()
 {
     File2->refresh();
-    File2->show();
-    Command14->show();
-    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5, Command24})
-        button->hide();
+    showScreen(Screen::QuizPicker);
 }
 
 void Form1::Command3_Click()
 {
-    Label1->hide();
-    Text11->show();
-    Label12->show();
-    Command13->show();
-    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5, Command24})
-        button->hide();
+    showScreen(Screen::SetNaming);
 }
 
 void Form1::Command4_Click()
 {
     File2->refresh();
-    File2->show();
-    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
-        button->hide();
-    Command23->show();
-    Command24->hide();
+    showScreen(Screen::EditPicker);
 }
 
 void Form1::Command5_Click()
@@ -138,17 +177,27 @@ void Form1::Command18_Click()
 
 void Form1::Command24_Click()
 {
-    for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5, Command24})
-        button->hide();
-    Command25->show();
     File2->refresh();
-    File2->show();
+    showScreen(Screen::PrintPicker);
 }
 
 bool Form1::onPickerOrNamingScreen() const
 {
-    return !Command14->isHidden() || !Command23->isHidden() || !Command25->isHidden()
-        || !Command13->isHidden();
+    switch (m_screen) {
+    case Screen::QuizPicker:
+    case Screen::EditPicker:
+    case Screen::PrintPicker:
+    case Screen::SetNaming:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Form1::onEditorScreen() const
+{
+    return m_screen == Screen::PoolEditor || m_screen == Screen::NewSetEditor
+        || m_screen == Screen::SetEditor;
 }
 
 // Keys come here only when the focused control leaves them, so letters typed into a text box

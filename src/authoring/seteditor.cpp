@@ -75,7 +75,7 @@ void Form1::buttonreset1()
         showError(started.error());
         return;
     }
-    ebuttonreset1();
+    showScreen(Screen::NewSetEditor);
 }
 
 void Form1::Command23_Click()
@@ -89,19 +89,13 @@ void Form1::Command23_Click()
         refusePickedSet(QuestionFileError::setMissing(picked));
         return;
     }
-    Command23->hide();
-    File2->hide();
     Text11->setText(picked);
     ebuttonreset1();
 }
 
 void Form1::ebuttonreset1()
 {
-    Check1->show();
-    Command13->hide();
-    for (QPushButton *button : {Command11, Command15, Command6, Command7, Command8, Command9})
-        button->show();
-    showQuestionBoxes();
+    showScreen(Screen::SetEditor);
 }
 
 void Form1::Command11_Click()

@@ -17,29 +17,22 @@ void Form1::Command14_Click()
         message(QStringLiteral("Please locate file on list"));
         return;
     }
-    if (!loadfile())
-        return;
-    Command14->hide();
-    File2->hide();
+    loadfile();
 }
 
 // The set is counted before the screen changes, so that a set that cannot be read (gone since
 // the list was read, say) leaves the author on the picker with the reason.
-bool Form1::loadfile()
+void Form1::loadfile()
 {
     const Result<int> counted = m_sets.countFields(File2->fileName());
     if (!counted) {
         refusePickedSet(counted.error());
-        return false;
+        return;
     }
-    for (QPushButton *button : {Command6, Command7, Command8, Command9, Command15})
-        button->show();
-    for (QLabel *label : fieldLabels())
-        label->show();
+    showScreen(Screen::SetQuiz);
     filename = File2->fileName();
     setcount += counted.value();
     questions();
-    return true;
 }
 
 void Form1::questions()

@@ -21,12 +21,25 @@ const QStringList PrintPicker = screenControls(QStringLiteral("print picker"));
 // On the recording page a line of 12 points is 240 twips tall.
 constexpr double LineHeight = 240;
 
-// The counters as stopit leaves them.
-bool countersReset(const PrintingTorvale &torvale)
+// The next printout, of six questions on the recording printer, as far as the counters that
+// stopit resets shape it: the first number and where it goes, the page of the fifth question's
+// last line, and the sixth question's number line and page.
+QStringList nextPrintout(PrintingTorvale &torvale)
 {
-    return torvale->printcount == 0 && torvale->printstart == 1 && torvale->printnumber == 1
-        && torvale->nextpage == 50;
+    torvale.recording = PrintRecording();
+    torvale.writeSet(QStringLiteral("next"), 51);
+    if (!torvale.printSet(QStringLiteral("next")))
+        return {QStringLiteral("not printed")};
+    const QList<PrintRecording::Line> &lines = torvale.recording.lines;
+    if (lines.size() != 51)
+        return {QStringLiteral("%1 lines printed").arg(lines.size())};
+    return {lines.at(0).text, QString::number(lines.at(0).y), QString::number(lines.at(49).page),
+        lines.at(50).text, QString::number(lines.at(50).page)};
 }
+
+// A printout that starts afresh: numbered from 1, 1000 twips down, five questions a page.
+const QStringList FreshPrintout {QStringLiteral("[ 1 ] Q1 line 1"), QStringLiteral("1000"),
+    QStringLiteral("1"), QStringLiteral("[ 6 ] Q6 line 1"), QStringLiteral("2")};
 
 } // namespace
 
@@ -39,8 +52,6 @@ private slots:
     void printsEveryFieldAsALine();
     void laysOutAQuestion();
     void emptySetNeedsNoPrinter();
-    void pickerNeedsASelectedSet();
-    void setGoneFromTheFolderKeepsThePicker();
     void printerThatFailsIsNamed_data();
     void printerThatFailsIsNamed();
     void withoutPrinterOffersAPdf();
@@ -99,9 +110,10 @@ void TstPrintout::printsEveryFieldAsALine()
     QCOMPARE(torvale.recording.documentsEnded, 1);
     QVERIFY(torvale.messages.messages.isEmpty());
     QCOMPARE(torvale.shownControls(), MainMenu);
-    QVERIFY(countersReset(torvale));
-    QCOMPARE(torvale->filename, SetName);
+    QCOMPARE(torvale->windowState().printcount, 0);
+    QCOMPARE(torvale->windowState().filename, SetName);
     QCOMPARE(torvale->Text11->text(), SetName);
+    QCOMPARE(nextPrintout(torvale), FreshPrintout);
 }
 
 void TstPrintout::laysOutAQuestion()
@@ -144,45 +156,8 @@ void TstPrintout::emptySetNeedsNoPrinter()
     QVERIFY(torvale.suggestedPdfPaths.isEmpty());
     QVERIFY(torvale.recording.lines.isEmpty());
     QCOMPARE(torvale.shownControls(), MainMenu);
-    QVERIFY(countersReset(torvale));
-}
-
-void TstPrintout::pickerNeedsASelectedSet()
-{
-    PrintingTorvale torvale;
-    QVERIFY(torvale.open());
-    torvale.writeSet(SetName, 10);
-    torvale->Text11->setText(QStringLiteral("typed before"));
-    QVERIFY(torvale.printSet(QString()));
-
-    QCOMPARE(torvale.messages.messages, QStringList {QStringLiteral("Please locate file on list")});
-    QCOMPARE(torvale.shownControls(), PrintPicker);
-    QCOMPARE(torvale->Text11->text(), QString());
-    QVERIFY(torvale.recording.titles.isEmpty());
-
-    // The picker still works once a set is picked.
-    QVERIFY(torvale.pickSet(SetName));
-    QVERIFY(torvale.click(torvale->Command25));
-    QCOMPARE(torvale.recording.lines.size(), 10);
-    QCOMPARE(torvale.shownControls(), MainMenu);
-}
-
-void TstPrintout::setGoneFromTheFolderKeepsThePicker()
-{
-    PrintingTorvale torvale;
-    QVERIFY(torvale.open());
-    torvale.writeSet(SetName, 10);
-    QVERIFY(torvale.click(torvale->Command24));
-    QCOMPARE(torvale.shownControls(), PrintPicker);
-    QVERIFY(torvale.pickSet(SetName));
-    QVERIFY(QFile::remove(torvale.setPath(SetName)));
-    QVERIFY(torvale.click(torvale->Command25));
-
-    QCOMPARE(torvale.messages.messages,
-        QStringList {QStringLiteral("The set algebra is no longer in the sets folder.")});
-    QCOMPARE(torvale.shownControls(), PrintPicker);
-    QCOMPARE(torvale->File2->listCount(), 0);
-    QVERIFY(torvale.recording.titles.isEmpty());
+    QCOMPARE(torvale->windowState().printcount, 0);
+    QCOMPARE(nextPrintout(torvale), FreshPrintout);
 }
 
 void TstPrintout::printerThatFailsIsNamed_data()
@@ -214,7 +189,8 @@ void TstPrintout::printerThatFailsIsNamed()
     QCOMPARE(torvale.recording.lines.size(), linesPrinted);
     QVERIFY(torvale.suggestedPdfPaths.isEmpty());
     QCOMPARE(torvale.shownControls(), MainMenu);
-    QVERIFY(countersReset(torvale));
+    QCOMPARE(torvale->windowState().printcount, 0);
+    QCOMPARE(nextPrintout(torvale), FreshPrintout);
 }
 
 void TstPrintout::withoutPrinterOffersAPdf()
@@ -231,8 +207,9 @@ void TstPrintout::withoutPrinterOffersAPdf()
         QStringList {QDir::home().filePath(QStringLiteral("algebra.pdf"))});
     QVERIFY(torvale.recording.lines.isEmpty());
     QCOMPARE(torvale.shownControls(), MainMenu);
-    QVERIFY(countersReset(torvale));
     QVERIFY(QFile(torvale.pdfAnswer).size() > 0);
+    QCOMPARE(torvale->windowState().printcount, 0);
+    QCOMPARE(nextPrintout(torvale), FreshPrintout);
     if (!PdfTools::available())
         QSKIP("pdfinfo is not installed (package poppler-utils)");
     QCOMPARE(PdfTools::pageCount(torvale.pdfAnswer), 2);
@@ -249,9 +226,10 @@ void TstPrintout::withoutPrinterCancelPrintsNothing()
     QCOMPARE(torvale.messages.messages, QStringList {NoPrinter});
     QCOMPARE(torvale.suggestedPdfPaths.size(), 1);
     QCOMPARE(torvale.shownControls(), MainMenu);
-    QVERIFY(countersReset(torvale));
     QCOMPARE(QDir(torvale.scratchPath({})).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
         QStringList());
+    QCOMPARE(torvale->windowState().printcount, 0);
+    QCOMPARE(nextPrintout(torvale), FreshPrintout);
 }
 
 void TstPrintout::pdfThatCannotBeSavedSaysWhy()

@@ -130,7 +130,7 @@ void TstTorvaleRandomQuiz::rightAnswerDrawsAgain()
     const auto labels = std::array {
         f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7, f.Label8, f.Label9, f.Label10};
     const auto checkShows = [&](int question) {
-        QCOMPARE(f.filename, QString::number(question));
+        QCOMPARE(f.windowState().filename, QString::number(question));
         for (int field = 0; field < 9; ++field)
             QCOMPARE(labels[std::size_t(field)]->text(), captionOf(question, field));
         QCOMPARE(f.Text10->text(), QStringLiteral("B"));
@@ -189,7 +189,7 @@ void TstTorvaleRandomQuiz::emptyPoolStillLeadsToThePoolEditor()
 
     QVERIFY(h.click(f.Command15));
     QVERIFY(h.click(f.Command1));
-    QCOMPARE(f.filename, QStringLiteral("1"));
+    QCOMPARE(f.windowState().filename, QStringLiteral("1"));
     QCOMPARE(f.Label2->text(), captionOf(7, 0));
     QCOMPARE(h.messages.messages,
         QStringList({QStringLiteral("There are no questions in the pool yet."),
@@ -286,7 +286,7 @@ void TstTorvaleRandomQuiz::poolEditorLetterButtons()
     QVERIFY(h.click(f.Command20)); // the drawn question's right letter: no draw either
     QCOMPARE(f.Text10->text(), QStringLiteral("B"));
     QCOMPARE(h.messages.messages, QStringList {});
-    QCOMPARE(f.filename, QStringLiteral("1"));
+    QCOMPARE(f.windowState().filename, QStringLiteral("1"));
     QCOMPARE(f.Label2->text(), captionOf(1, 0));
     QCOMPARE(h.shownControls(), screenControls(QStringLiteral("pool editor")));
 

@@ -122,30 +122,42 @@ void TstTorvaleScreens::moves()
 void TstTorvaleScreens::stopRestoresTheMainMenu_data()
 {
     QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("pressed"); // a button pressed before stopping, or none
     QTest::addColumn<QString>("stop"); // the button, or Esc
 
-    QTest::newRow("random quiz") << QStringLiteral("random quiz") << QStringLiteral("Command18");
-    QTest::newRow("pool editor") << QStringLiteral("pool editor") << QStringLiteral("Command15");
-    QTest::newRow("set quiz") << QStringLiteral("set quiz") << QStringLiteral("Command15");
-    QTest::newRow("new set editor")
-        << QStringLiteral("new set editor") << QStringLiteral("Command15");
-    QTest::newRow("set editor") << QStringLiteral("set editor") << QStringLiteral("Command15");
-    QTest::newRow("quiz picker") << QStringLiteral("quiz picker") << QStringLiteral("Esc");
-    QTest::newRow("edit picker") << QStringLiteral("edit picker") << QStringLiteral("Esc");
-    QTest::newRow("print picker") << QStringLiteral("print picker") << QStringLiteral("Esc");
-    QTest::newRow("set naming") << QStringLiteral("set naming") << QStringLiteral("Esc");
+    const auto row = [](const char *screen, const char *pressed, const char *stop) {
+        QTest::newRow(screen) << QString::fromLatin1(screen) << QString::fromLatin1(pressed)
+                              << QString::fromLatin1(stop);
+    };
+    row("random quiz", "Command20", "Command18");
+    row("pool editor", "", "Command15");
+    // The right answer moves the quiz on to the second question.
+    row("set quiz", "Command7", "Command15");
+    row("new set editor", "", "Command15");
+    row("set editor", "", "Command15");
+    row("quiz picker", "", "Esc");
+    row("edit picker", "", "Esc");
+    row("print picker", "", "Esc");
+    row("set naming", "", "Esc");
 }
 
 // Stop resets the counters but keeps every text, the check box and the names, which the next
-// screen shows again.
+// screen shows again. The names come from a question added to a set of their own first.
 void TstTorvaleScreens::stopRestoresTheMainMenu()
 {
     QFETCH(QString, screen);
+    QFETCH(QString, pressed);
     QFETCH(QString, stop);
     TorvaleWindow h;
     QVERIFY(openWithQuestions(h));
-    QVERIFY(h.driveTo(screen));
     Torvale::Form1 &f = *h;
+    QVERIFY(h.createSet(QStringLiteral("the set")));
+    f.Text10->setText(QStringLiteral("B"));
+    QVERIFY(h.click(f.Command11));
+    QVERIFY(h.click(f.Command15));
+    QVERIFY(h.driveTo(screen));
+    if (!pressed.isEmpty())
+        QVERIFY(h.click(f.control<QPushButton>(qPrintable(pressed))));
 
     const std::vector<QLineEdit *> boxes {f.Text1, f.Text2, f.Text3, f.Text4, f.Text5, f.Text6,
         f.Text7, f.Text8, f.Text9, f.Text10, f.Text11};
@@ -156,14 +168,9 @@ void TstTorvaleScreens::stopRestoresTheMainMenu()
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setText(QStringLiteral("label %1").arg(i + 2));
     f.Check1->setChecked(true);
-    f.filename = QStringLiteral("the file");
-    f.setname = QStringLiteral("the set");
-    f.setcount = 30;
-    f.quizstart = 21;
-    f.printcount = 40;
-    f.printstart = 31;
-    f.printnumber = 4;
-    f.nextpage = 100;
+    const Torvale::Form1::WindowState before = f.windowState();
+    QVERIFY(!before.filename.isEmpty());
+    QCOMPARE(before.setname, QStringLiteral("the set"));
 
     if (stop == QLatin1String("Esc"))
         h.pressKey(Qt::Key_Escape);
@@ -171,14 +178,15 @@ void TstTorvaleScreens::stopRestoresTheMainMenu()
         QVERIFY(h.click(f.control<QPushButton>(qPrintable(stop))));
 
     QCOMPARE(h.shownControls(), screenControls(QStringLiteral("main menu")));
-    QCOMPARE(f.setcount, 0);
-    QCOMPARE(f.quizstart, 1);
-    QCOMPARE(f.printcount, 0);
-    QCOMPARE(f.printstart, 1);
-    QCOMPARE(f.printnumber, 1);
-    QCOMPARE(f.nextpage, 50);
-    QCOMPARE(f.filename, QStringLiteral("the file"));
-    QCOMPARE(f.setname, QStringLiteral("the set"));
+    const Torvale::Form1::WindowState after = f.windowState();
+    QCOMPARE(after.setcount, 0);
+    QCOMPARE(after.quizstart, 1);
+    QCOMPARE(after.printcount, 0);
+    QCOMPARE(after.printstart, 1);
+    QCOMPARE(after.printnumber, 1);
+    QCOMPARE(after.nextpage, 50);
+    QCOMPARE(after.filename, before.filename);
+    QCOMPARE(after.setname, before.setname);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         QCOMPARE(boxes[i]->text(), QStringLiteral("box %1").arg(i + 1));
     for (std::size_t i = 0; i < labels.size(); ++i)

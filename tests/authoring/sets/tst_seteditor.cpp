@@ -1,3 +1,4 @@
+#include "authoring/support/torvalescreens.h"
 #include "authoring/support/torvalewindow.h"
 #include "questionfiles/questionpool.h"
 #include "support/questionfixtures.h"
@@ -64,8 +65,6 @@ private slots:
     void replacingAnExistingSetIsAsked_data();
     void replacingAnExistingSetIsAsked();
     void setThatCannotBeStartedKeepsTheNamingScreen();
-    void editPickerRefusesWithoutAUsableSet_data();
-    void editPickerRefusesWithoutAUsableSet();
     void addNeedsTheRightAnswer();
     void failingAppendLeavesTheSetAsItWas_data();
     void failingAppendLeavesTheSetAsItWas();
@@ -92,7 +91,7 @@ void TstSetEditor::createdSetGrowsByEachAdd()
     QVERIFY(onEditor(torvale));
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(QFileInfo(path).size(), 0);
-    QCOMPARE(torvale->filename, QStringLiteral("algebra"));
+    QCOMPARE(torvale->windowState().filename, QStringLiteral("algebra"));
 
     const QString letters[] = {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("c")};
     for (int n = 1; n <= 3; ++n) {
@@ -104,7 +103,7 @@ void TstSetEditor::createdSetGrowsByEachAdd()
     QCOMPARE(readFile(path), threeQuestions);
     QCOMPARE(torvale.messages.messages, (QStringList {Saved, Saved, Saved}));
     QCOMPARE(torvale.typedQuestion(), fieldsOf(record(3, QStringLiteral("c"))));
-    QCOMPARE(torvale->setname, QStringLiteral("algebra"));
+    QCOMPARE(torvale->windowState().setname, QStringLiteral("algebra"));
     QCOMPARE(poolSize(torvale), 0);
 
     QVERIFY(torvale.click(torvale->Command15));
@@ -222,53 +221,6 @@ void TstSetEditor::setThatCannotBeStartedKeepsTheNamingScreen()
     QVERIFY(onNamingScreen(torvale));
     QCOMPARE(torvale->Text11->text(), QStringLiteral("notes"));
     QVERIFY(QFileInfo(path).isDir());
-}
-
-void TstSetEditor::editPickerRefusesWithoutAUsableSet_data()
-{
-    QTest::addColumn<bool>("pickSet");
-    QTest::addColumn<bool>("removeSet");
-    QTest::addColumn<QString>("expectedMessage");
-    QTest::addColumn<int>("listedAfter");
-
-    QTest::newRow("nothing picked")
-        << false << false << QStringLiteral("Please locate file on list") << 2;
-    QTest::newRow("set gone since the list was read")
-        << true << true << QStringLiteral("The set history is no longer in the sets folder.") << 1;
-}
-
-// The picker stays for another pick, a set that has gone is no longer offered, and the name
-// box is left alone.
-void TstSetEditor::editPickerRefusesWithoutAUsableSet()
-{
-    QFETCH(bool, pickSet);
-    QFETCH(bool, removeSet);
-    QFETCH(QString, expectedMessage);
-    QFETCH(int, listedAfter);
-    TorvaleWindow torvale;
-    QVERIFY(torvale.open());
-    QuestionFixtures::writeFile(torvale.setPath(QStringLiteral("algebra")), bytesOf(record(1)));
-    QuestionFixtures::writeFile(torvale.setPath(QStringLiteral("history")), bytesOf(record(2)));
-    torvale->Text11->setText(QStringLiteral("typed earlier"));
-
-    QVERIFY(torvale.click(torvale->Command4));
-    if (pickSet)
-        QVERIFY(torvale.pickSet(QStringLiteral("history")));
-    if (removeSet)
-        QVERIFY(QFile::remove(torvale.setPath(QStringLiteral("history"))));
-    QVERIFY(torvale.click(torvale->Command23));
-
-    QCOMPARE(torvale.messages.messages, QStringList {expectedMessage});
-    QVERIFY(!torvale->Command23->isHidden());
-    QVERIFY(!torvale->File2->isHidden());
-    QVERIFY(torvale->Text1->isHidden());
-    QCOMPARE(torvale->File2->listCount(), listedAfter);
-    QCOMPARE(torvale->Text11->text(), QStringLiteral("typed earlier"));
-
-    QVERIFY(torvale.pickSet(QStringLiteral("algebra")));
-    QVERIFY(torvale.click(torvale->Command23));
-    QVERIFY(onEditor(torvale));
-    QCOMPARE(torvale->Text11->text(), QStringLiteral("algebra"));
 }
 
 // Without a right answer "Add" writes nothing, not even to the pool.
@@ -458,43 +410,36 @@ void TstSetEditor::letterButtonsSetTheRightAnswer()
         QCOMPARE(torvale.typedQuestion(), fieldsOf(record(5, letter)));
     }
     QVERIFY(torvale.messages.messages.isEmpty());
-    QCOMPARE(torvale->quizstart, 1);
+    QCOMPARE(torvale->windowState().quizstart, 1);
     QCOMPARE(readFile(torvale.setPath(name)), setBefore);
 }
 
 void TstSetEditor::editorsShowTheirControls_data()
 {
     QTest::addColumn<bool>("newSet");
-    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("editor");
 
     // The naming screen's heading stays on the new set editor, the main menu's on the other.
-    QTest::newRow("new set editor") << true << QStringLiteral("Label12");
-    QTest::newRow("set editor") << false << QStringLiteral("Label1");
+    QTest::newRow("new set editor") << true << QStringLiteral("new set editor");
+    QTest::newRow("set editor") << false << QStringLiteral("set editor");
 }
 
 // Each editor shows its controls when it opens and keeps them through "Add" and the letters.
 void TstSetEditor::editorsShowTheirControls()
 {
     QFETCH(bool, newSet);
-    QFETCH(QString, heading);
+    QFETCH(QString, editor);
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
     QuestionFixtures::writeFile(torvale.setPath(QStringLiteral("algebra")), bytesOf(record(1)));
-    QStringList editor = {QStringLiteral("Check1"), QStringLiteral("Command6"),
-        QStringLiteral("Command7"), QStringLiteral("Command8"), QStringLiteral("Command9"),
-        QStringLiteral("Command11"), QStringLiteral("Command15"), QStringLiteral("Label11"),
-        QStringLiteral("Label13"), heading};
-    for (int box = 1; box <= 10; ++box)
-        editor.append(QStringLiteral("Text%1").arg(box));
-    editor.sort();
 
     QVERIFY(newSet ? torvale.createSet(QStringLiteral("fresh"))
                    : torvale.editSet(QStringLiteral("algebra")));
-    QCOMPARE(torvale.shownControls(), editor);
+    QCOMPARE(torvale.shownControls(), screenControls(editor));
     QVERIFY(torvale.click(torvale->Command7));
     QVERIFY(torvale.type(record(2)));
     QVERIFY(torvale.click(torvale->Command11));
-    QCOMPARE(torvale.shownControls(), editor);
+    QCOMPARE(torvale.shownControls(), screenControls(editor));
 }
 
 QTEST_MAIN(TstSetEditor)

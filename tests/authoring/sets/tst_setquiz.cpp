@@ -1,3 +1,4 @@
+#include "authoring/support/torvalescreens.h"
 #include "authoring/support/torvalewindow.h"
 #include "support/questionfixtures.h"
 #include "toolkit/filelistbox.h"
@@ -75,8 +76,6 @@ private slots:
     void checksTheLetterExactly_data();
     void checksTheLetterExactly();
     void loadingAgainStartsAfreshAndRecounts();
-    void pickerRefusesWithoutAUsableSet_data();
-    void pickerRefusesWithoutAUsableSet();
     void setGoneDuringTheQuizKeepsTheQuestion();
     void setQuizShowsItsControls();
 };
@@ -101,7 +100,8 @@ void TstSetQuiz::goesThroughTheSetAndWraps_data()
 
 // Each right answer moves ten fields on, back to 1 only once the next start lies past the last
 // field. A start near the end gets only the fields that are there; the places that get none
-// keep the text of the question before.
+// keep the text of the question before. What is on show tells where the quiz stands, since
+// every field of the set differs.
 void TstSetQuiz::goesThroughTheSetAndWraps()
 {
     QFETCH(QByteArray, set);
@@ -113,8 +113,7 @@ void TstSetQuiz::goesThroughTheSetAndWraps()
 
     QVERIFY(startQuiz(torvale, QStringLiteral("algebra")));
     const QStringList fields = linesOf(set);
-    QCOMPARE(torvale->setcount, fields.size());
-    QCOMPARE(torvale->filename, QStringLiteral("algebra"));
+    QCOMPARE(torvale->windowState().filename, QStringLiteral("algebra"));
 
     QStringList expected = torvale.shownQuestion();
     for (qsizetype step = 0; step < starts.size(); ++step) {
@@ -125,7 +124,6 @@ void TstSetQuiz::goesThroughTheSetAndWraps()
             expected[slot]
                 = slot == QuestionRecord::RightAnswerField ? field : QStringLiteral("  ") + field;
         }
-        QCOMPARE(torvale->quizstart, start);
         QCOMPARE(torvale.shownQuestion(), expected);
 
         torvale.messages.messages.clear();
@@ -145,13 +143,13 @@ void TstSetQuiz::emptySetShowsNothingNew()
     const QStringList before = torvale.shownQuestion();
 
     QVERIFY(startQuiz(torvale, QStringLiteral("empty")));
-    QCOMPARE(torvale->setcount, 0);
+    QCOMPARE(torvale->windowState().setcount, 0);
     QCOMPARE(torvale.shownQuestion(), before);
 
     QVERIFY(torvale.click(torvale->Command8));
     QVERIFY(torvale.click(torvale->Command6));
     QCOMPARE(torvale.messages.messages, (QStringList {Correct, NotCorrect}));
-    QCOMPARE(torvale->quizstart, 1);
+    QCOMPARE(torvale->windowState().quizstart, 1);
     QCOMPARE(torvale.shownQuestion(), before);
 }
 
@@ -186,7 +184,6 @@ void TstSetQuiz::checksTheLetterExactly()
 
     QVERIFY(torvale.click(letterButton(torvale, pressed)));
     QCOMPARE(torvale.messages.messages, QStringList {answer});
-    QCOMPARE(torvale->quizstart, nextStart);
     QCOMPARE(torvale->Label2->text(), QStringLiteral("  Q%1 line 1").arg(nextStart == 1 ? 1 : 2));
 }
 
@@ -200,68 +197,20 @@ void TstSetQuiz::loadingAgainStartsAfreshAndRecounts()
     QuestionFixtures::writeFile(path, setOf({record(1, QStringLiteral("A")), record(2)}));
     QVERIFY(startQuiz(torvale, QStringLiteral("history")));
     QVERIFY(torvale.click(torvale->Command6));
-    QCOMPARE(torvale->quizstart, 11);
+    QCOMPARE(torvale->Label2->text(), QStringLiteral("  Q2 line 1"));
     QVERIFY(torvale.click(torvale->Command15));
 
     QuestionFixtures::writeFile(
         path, setOf({record(1, QStringLiteral("A")), record(2), record(3, QStringLiteral("C"))}));
     QVERIFY(startQuiz(torvale, QStringLiteral("history")));
-    QCOMPARE(torvale->quizstart, 1);
-    QCOMPARE(torvale->setcount, 30);
     QCOMPARE(torvale->Label2->text(), QStringLiteral("  Q1 line 1"));
 
     QVERIFY(torvale.click(torvale->Command6));
     QVERIFY(torvale.click(torvale->Command7));
-    QCOMPARE(torvale->quizstart, 21);
     QCOMPARE(torvale->Label2->text(), QStringLiteral("  Q3 line 1"));
     QCOMPARE(torvale->Text10->text(), QStringLiteral("C"));
-}
-
-void TstSetQuiz::pickerRefusesWithoutAUsableSet_data()
-{
-    QTest::addColumn<bool>("pickSet");
-    QTest::addColumn<bool>("removeSet");
-    QTest::addColumn<QString>("expectedMessage");
-    QTest::addColumn<int>("listedAfter");
-
-    QTest::newRow("nothing picked")
-        << false << false << QStringLiteral("Please locate file on list") << 2;
-    QTest::newRow("set gone since the list was read")
-        << true << true << QStringLiteral("The set history is no longer in the sets folder.") << 1;
-}
-
-// The picker stays for another pick, and a set that has gone is no longer offered.
-void TstSetQuiz::pickerRefusesWithoutAUsableSet()
-{
-    QFETCH(bool, pickSet);
-    QFETCH(bool, removeSet);
-    QFETCH(QString, expectedMessage);
-    QFETCH(int, listedAfter);
-    TorvaleWindow torvale;
-    QVERIFY(torvale.open());
-    QuestionFixtures::writeFile(torvale.setPath(QStringLiteral("algebra")), bytesOf(record(1)));
-    QuestionFixtures::writeFile(torvale.setPath(QStringLiteral("history")), bytesOf(record(2)));
-    const QStringList before = torvale.shownQuestion();
-
-    QVERIFY(torvale.click(torvale->Command2));
-    if (pickSet)
-        QVERIFY(torvale.pickSet(QStringLiteral("history")));
-    if (removeSet)
-        QVERIFY(QFile::remove(torvale.setPath(QStringLiteral("history"))));
-    QVERIFY(torvale.click(torvale->Command14));
-
-    QCOMPARE(torvale.messages.messages, QStringList {expectedMessage});
-    QVERIFY(!torvale->Command14->isHidden());
-    QVERIFY(!torvale->File2->isHidden());
-    QVERIFY(torvale->Command15->isHidden());
-    QVERIFY(torvale->Command6->isHidden());
-    QCOMPARE(torvale->File2->listCount(), listedAfter);
-    QCOMPARE(torvale->setcount, 0);
-    QCOMPARE(torvale.shownQuestion(), before);
-
-    // The picker still works.
-    QVERIFY(torvale.pickSet(QStringLiteral("algebra")));
-    QVERIFY(torvale.click(torvale->Command14));
+    // Thirty fields counted afresh: after the third question the quiz wraps to the first.
+    QVERIFY(torvale.click(torvale->Command8));
     QCOMPARE(torvale->Label2->text(), QStringLiteral("  Q1 line 1"));
 }
 
@@ -290,11 +239,7 @@ void TstSetQuiz::setQuizShowsItsControls()
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
     QuestionFixtures::writeFile(torvale.setPath(QStringLiteral("history")), bytesOf(record(1)));
-    QStringList setQuiz = {QStringLiteral("Command6"), QStringLiteral("Command7"),
-        QStringLiteral("Command8"), QStringLiteral("Command9"), QStringLiteral("Command15")};
-    for (int label = 1; label <= 10; ++label)
-        setQuiz.append(QStringLiteral("Label%1").arg(label));
-    setQuiz.sort();
+    const QStringList setQuiz = screenControls(QStringLiteral("set quiz"));
 
     QVERIFY(startQuiz(torvale, QStringLiteral("history")));
     QCOMPARE(torvale.shownControls(), setQuiz);
