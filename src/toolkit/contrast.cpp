@@ -1,6 +1,7 @@
 #include "toolkit/contrast.h"
 
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 namespace Toolkit {
@@ -26,8 +27,9 @@ double luminance(const QColor &color)
 
 double ratio(const QColor &first, const QColor &second)
 {
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 QColor readableOn(const QColor &background)

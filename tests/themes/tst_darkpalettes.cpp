@@ -101,7 +101,7 @@ void TstDarkPalettes::fixedBackgroundsKeepTextReadable_data()
                     continue;
                 QTest::addRow("%s: %s %s", palette,
                     program == Program::Torvale ? "Torvale" : "Ambrel", rows[row].name)
-                    << QLatin1String(palette) << program << int(row);
+                    << QString::fromLatin1(palette) << program << int(row);
             }
         }
     }

@@ -441,7 +441,7 @@ void TstTorvaleScreens::editorLettersDescribeNothing_data()
 {
     QTest::addColumn<QString>("screen");
     for (const char *screen : {"pool editor", "set editor", "new set editor"})
-        QTest::newRow(screen) << QLatin1String(screen);
+        QTest::newRow(screen) << QString::fromLatin1(screen);
 }
 
 // The letters put the right letter into its box there: the answers they would read out are
