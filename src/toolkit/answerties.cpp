@@ -53,6 +53,7 @@ void Form::announceAnswerChanges()
         if (answer == announced)
             continue;
         announced = answer;
+        // Qt would make the button's interface only to drop the event when nobody listens.
         if (QAccessible::isActive()) {
             QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);

@@ -1,8 +1,10 @@
 #include "toolkit/form.h"
 #include "toolkit/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -27,6 +29,7 @@ constexpr ControlRow Controls[] = {
     {"B", ControlKind::Button, "B", 3000, 720, 495, 495},
     {"C", ControlKind::Button, "C", 3000, 1320, 495, 495, {.hidden = true}},
     {"D", ControlKind::Button, "D", 3000, 1920, 495, 495},
+    {"AnswerA", ControlKind::Label, "", 3600, 120, 800, 495},
     {"Back", ControlKind::Label, "", 0, 0, 4500, 3000, {.background = "&H00FFFF80&"}},
 };
 
@@ -70,6 +73,7 @@ private slots:
     void letterKeysPressTheirButtons_data();
     void letterKeysPressTheirButtons();
     void endRunsTheProgramEnd();
+    void tiedAnswerIsReadFromTheLabel();
 };
 
 void TstForm::opensAtItsSizeCentredOnTheFirstFocusableControl()
@@ -232,6 +236,23 @@ void TstForm::endRunsTheProgramEnd()
 
     QCOMPARE(ends, 1);
     QVERIFY(form.hasEnded());
+}
+
+// The description is the tied label's text as it is now, and none while the label is hidden.
+void TstForm::tiedAnswerIsReadFromTheLabel()
+{
+    ShownForm shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
+    auto *label = shown.form.control<QLabel>("AnswerA");
+    shown.form.tieAnswerLabels({{"A", "AnswerA"}});
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(shown.button("A"));
+    QCOMPARE(button->text(QAccessible::Description), QString());
+
+    label->setText(QStringLiteral("  The Atlantic & Pacific"));
+    QCOMPARE(button->text(QAccessible::Description), QStringLiteral("The Atlantic & Pacific"));
+
+    label->hide();
+    QCOMPARE(button->text(QAccessible::Description), QString());
 }
 
 QTEST_MAIN(TstForm)
