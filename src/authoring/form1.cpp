@@ -35,6 +35,10 @@ Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
         "Text7", "Text8", "Text9", "File1", "Text10", "Command11", "File2", "Text11", "Command13",
         "Command14", "Command15", "Check1", "Command16", "Command18", "Command19", "Command20",
         "Command21", "Command22", "Command17", "Command23", "Command24", "Command25"});
+    // The random quiz's letters and the set quiz's; the editors cover the labels with their boxes.
+    tieAnswerLabels({{"Command19", "Label7"}, {"Command20", "Label8"}, {"Command21", "Label9"},
+        {"Command22", "Label10"}, {"Command6", "Label7"}, {"Command7", "Label8"},
+        {"Command8", "Label9"}, {"Command9", "Label10"}});
     Form_Load();
 }
 

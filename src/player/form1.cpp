@@ -25,6 +25,8 @@ Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
     connectControls();
     setControlTabOrder(
         {"File1", "Command1", "Command2", "Command3", "Command4", "Text1", "Command5"});
+    tieAnswerLabels({{"Command1", "Label7"}, {"Command2", "Label8"}, {"Command3", "Label9"},
+        {"Command4", "Label10"}});
     Form_Load();
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/controlfactory.h"
 
+#include "toolkit/accessiblecontrols.h"
+#include "toolkit/contrast.h"
 #include "toolkit/filelistbox.h"
 #include "toolkit/twips.h"
 #include "toolkit/vbcolor.h"
@@ -29,21 +31,6 @@ QFont fontOf(const ControlLook &look)
     font.setPointSizeF(look.fontSize);
     font.setBold(look.bold);
     return font;
-}
-
-void applyColors(QWidget *widget, const ControlLook &look)
-{
-    QPalette palette = widget->palette();
-    if (look.background) {
-        const QColor color = VbColor::parse(QString::fromLatin1(look.background));
-        palette.setColor(QPalette::Window, color);
-        palette.setColor(QPalette::Button, color);
-        widget->setAutoFillBackground(true);
-    }
-    if (look.foreground)
-        palette.setColor(
-            QPalette::WindowText, VbColor::parse(QString::fromLatin1(look.foreground)));
-    widget->setPalette(palette);
 }
 
 QWidget *createLabel(const ControlRow &row, const QString &caption, QWidget *parent)
@@ -104,6 +91,29 @@ QWidget *createWidget(const ControlRow &row, const QString &caption, QWidget *pa
 
 namespace ControlFactory {
 
+// Under a light palette the layout's colours stand. Under a dark one the theme's light text
+// would vanish on a fixed light background (white on yellow), so such a control writes in black
+// or white, whichever reads better there.
+void applyColors(QWidget *widget, const ControlLook &look)
+{
+    // From no colours at all, so that a colour given under another palette does not linger.
+    QPalette palette;
+    QColor text;
+    if (look.foreground)
+        text = VbColor::parse(QString::fromLatin1(look.foreground));
+    if (look.background) {
+        const QColor color = VbColor::parse(QString::fromLatin1(look.background));
+        palette.setColor(QPalette::Window, color);
+        palette.setColor(QPalette::Button, color);
+        widget->setAutoFillBackground(true);
+        if (Contrast::isDark(QGuiApplication::palette()))
+            text = Contrast::readableOn(color);
+    }
+    if (text.isValid())
+        palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
 QString symbolToGreek(const QString &text)
 {
     QString greek = text;
@@ -118,6 +128,7 @@ QString symbolToGreek(const QString &text)
 
 QWidget *create(const ControlRow &row, QWidget *parent)
 {
+    AccessibleControls::install();
     QString caption = QString::fromUtf8(row.caption ? row.caption : "");
     if (row.look.symbolFont)
         caption = symbolToGreek(caption);

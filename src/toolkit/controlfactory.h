@@ -14,6 +14,10 @@ namespace ControlFactory {
 // with the row's name as its objectName.
 QWidget *create(const ControlRow &row, QWidget *parent);
 
+// Gives the widget the colours of its look, as the application's palette now stands: the
+// layout's under a light palette, a readable text colour on a fixed background under a dark one.
+void applyColors(QWidget *widget, const ControlLook &look);
+
 // The text that letters written in the font "Symbol" show: its Greek letters.
 QString symbolToGreek(const QString &text);
 

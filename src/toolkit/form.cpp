@@ -6,6 +6,7 @@
 #include "toolkit/vbcolor.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QEvent>
@@ -33,6 +34,7 @@ namespace Toolkit {
 Form::Form(const WindowLook &window, std::span<const ControlRow> controls, const FormSeams &seams,
     QWidget *parent)
     : QWidget(parent)
+    , m_rows(controls)
     , m_programEnd(seams.programEnd)
 {
     if (seams.messages) {
@@ -128,10 +130,26 @@ void Form::setProgramEnd(std::function<void()> programEnd)
     m_programEnd = std::move(programEnd);
 }
 
+// A desktop switched to a dark theme or back while the window is open.
+void Form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        for (std::size_t i = 0; i < m_rows.size(); ++i)
+            ControlFactory::applyColors(m_stack[i], m_rows[i].look);
+    }
+    QWidget::changeEvent(event);
+}
+
+// A label has no signal for a new text, but a shown label repaints with it, and only a shown
+// label's text is an answer that a letter button reads out.
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
         updateCoveredControls();
+        announceAnswerChanges();
+    } else if (event->type() == QEvent::Paint && qobject_cast<QLabel *>(watched)) {
+        announceAnswerChanges();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -160,21 +178,25 @@ void Form::centreOnScreen()
     move(frame.topLeft());
 }
 
+bool Form::liesUnderAnotherControl(const QWidget *control) const
+{
+    for (const QWidget *top : m_stack) {
+        if (top == control)
+            return false;
+        if (top && !top->isHidden() && top->geometry().contains(control->geometry()))
+            return true;
+    }
+    return false;
+}
+
 // A control wholly under another shown control gets no focus and no clicks, so that Tab never
 // stops on a button nobody can see. Labels take neither anyway.
 void Form::updateCoveredControls()
 {
-    for (std::size_t i = 0; i < m_stack.size(); ++i) {
-        QWidget *widget = m_stack[i];
+    for (QWidget *widget : m_stack) {
         if (!widget || qobject_cast<QLabel *>(widget))
             continue;
-        bool covered = false;
-        if (!widget->isHidden()) {
-            for (std::size_t above = 0; above < i && !covered; ++above) {
-                const QWidget *top = m_stack[above];
-                covered = top && !top->isHidden() && top->geometry().contains(widget->geometry());
-            }
-        }
+        const bool covered = !widget->isHidden() && liesUnderAnotherControl(widget);
         if (covered == isCovered(widget))
             continue;
         if (covered) {

@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QLabel;
 
 namespace Toolkit {
 
@@ -42,6 +43,8 @@ public:
         const char *programName = nullptr; // the title of message boxes; none: the caption
     };
 
+    // The table of controls must outlive the window: the colours are made again from it when
+    // the desktop's palette changes.
     Form(const WindowLook &window, std::span<const ControlRow> controls,
         const FormSeams &seams = {}, QWidget *parent = nullptr);
     ~Form() override;
@@ -58,6 +61,16 @@ public:
 
     // Whether the control lies wholly under another shown control, where nobody can reach it.
     bool isCovered(const QWidget *control) const;
+
+    // Ties each letter button to the label that shows the answer it chooses, both named as in
+    // the layout table, so that assistive technology reads the answer with the button. A tie
+    // speaks only while both are on show and uncovered: on a screen where text boxes lie over
+    // the labels, the buttons say nothing of answers that nobody sees.
+    void tieAnswerLabels(std::initializer_list<std::pair<const char *, const char *>> ties);
+    // The label tied to the button, while the tie speaks; else none.
+    QLabel *answerLabelOf(const QAbstractButton *button) const;
+    // The buttons tied to the label whose ties speak now.
+    QList<QAbstractButton *> letterButtonsOf(const QLabel *label) const;
 
     // Presses the button as a click of the user would: only when it is shown and not covered.
     bool pressIfReachable(QAbstractButton *button);
@@ -77,16 +90,25 @@ public:
     void setProgramEnd(std::function<void()> programEnd);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void centreOnScreen();
     void updateCoveredControls();
+    // Whether a shown control above this one in the stack takes in all of it.
+    bool liesUnderAnotherControl(const QWidget *control) const;
+    bool isOnShowAndUncovered(const QWidget *control) const;
+    // Tells assistive technology of each letter button whose answer changed since it was told.
+    void announceAnswerChanges();
 
+    std::span<const ControlRow> m_rows;
     QHash<QString, QWidget *> m_controls;
     std::vector<QWidget *> m_stack; // first on top
     std::vector<QWidget *> m_tabOrder;
+    std::vector<std::pair<QAbstractButton *, QLabel *>> m_answerTies;
+    QHash<const QAbstractButton *, QString> m_announcedAnswers;
     QHash<const QWidget *, Qt::FocusPolicy> m_coveredFocusPolicies;
     std::unique_ptr<MessageSink> m_messageBoxes; // when no sink was handed in
     MessageSink *m_messages = nullptr;

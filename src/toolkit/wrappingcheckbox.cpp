@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace Toolkit {
 
@@ -39,23 +38,39 @@ QRect WrappingCheckBox::captionRect() const
     return rect().adjusted(indicator.right() + 1 + Spacing, 0, 0, 0);
 }
 
+// Drawn flat, in the caption's colour: a square with a one-pixel border and no bevel, a tick
+// when checked, and a dotted frame round the caption when focused. The style's own drawing
+// would take its colours from the theme, which may not read on the fixed background.
 void WrappingCheckBox::paintEvent(QPaintEvent *)
 {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.rect = indicatorRect();
-    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+    QPainter painter(this);
+    const QColor caption = palette().color(QPalette::WindowText);
+    const QRect indicator = indicatorRect().adjusted(0, 0, -1, -1);
+    painter.setPen(caption);
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRect(indicator);
+    if (isChecked())
+        drawTick(painter, indicator.adjusted(3, 3, -2, -2));
 
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(caption);
+    painter.setBrush(Qt::NoBrush);
     painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
 
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = captionRect();
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        painter.setPen(QPen(caption, 1, Qt::DotLine));
+        painter.drawRect(captionRect().adjusted(0, 0, -1, -1));
     }
+}
+
+void WrappingCheckBox::drawTick(QPainter &painter, const QRect &box) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette().color(QPalette::Text), 2));
+    const QPoint points[] = {{box.left(), box.center().y()},
+        {box.left() + box.width() / 3, box.bottom() - 1}, {box.right(), box.top()}};
+    painter.drawPolyline(points, int(std::size(points)));
+    painter.restore();
 }
 
 bool WrappingCheckBox::hitButton(const QPoint &pos) const

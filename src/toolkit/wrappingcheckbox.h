@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 
+class QPainter;
+
 namespace Toolkit {
 
-// A check box whose caption wraps inside the box's own width, beside the indicator, as a
-// narrow tall check box of the layout tables shows it. A click on the caption toggles it too.
+// A check box whose caption wraps inside the box's own width, beside a flat indicator, as a
+// narrow tall check box of the layout tables shows it. A click anywhere on it toggles it.
 class WrappingCheckBox : public QCheckBox
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ protected:
 private:
     QRect indicatorRect() const;
     QRect captionRect() const;
+    void drawTick(QPainter &painter, const QRect &box) const;
 };
 
 } // namespace Toolkit

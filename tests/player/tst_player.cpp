@@ -1,5 +1,6 @@
 #include "player/ambrelonpool.h"
 #include "support/questionfixtures.h"
+#include "support/widgetprobes.h"
 #include "toolkit/filelistbox.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 using QuestionFiles::QuestionRecord;
 using QuestionFiles::Result;
 
+using QuestionFixtures::answersOf;
 using QuestionFixtures::bytesOf;
 using QuestionFixtures::record;
 
@@ -99,6 +101,7 @@ private slots:
     void letterIsComparedExactly();
     void rightAnswerDrawsAgain();
     void wrongAnswerChangesNothing();
+    void letterButtonsDescribeTheirAnswers();
     void showsEveryFieldAsWritten_data();
     void showsEveryFieldAsWritten();
     void stopEnds();
@@ -207,6 +210,22 @@ void TstPlayer::rightAnswerDrawsAgain()
 
     QCOMPARE(ambrel.messages.messages, QStringList({Correct, Correct}));
     QCOMPARE(ambrel.randomDraws, 3);
+}
+
+// A screen reader says the answer with its letter, for each new question.
+void TstPlayer::letterButtonsDescribeTheirAnswers()
+{
+    AmbrelOnPool ambrel;
+    ambrel.fillPool(3);
+    ambrel.randomNumbers = {0.0, 0.9};
+    ambrel.start();
+    const QList<QWidget *> buttons {
+        ambrel->Command1, ambrel->Command2, ambrel->Command3, ambrel->Command4};
+    const QList<QWidget *> labels {ambrel->Label7, ambrel->Label8, ambrel->Label9, ambrel->Label10};
+    QCOMPARE(WidgetProbes::letterDescriptions(buttons, labels), answersOf(1));
+
+    QVERIFY(ambrel.press(ambrel->Command2));
+    QCOMPARE(WidgetProbes::letterDescriptions(buttons, labels), answersOf(3));
 }
 
 void TstPlayer::wrongAnswerChangesNothing()

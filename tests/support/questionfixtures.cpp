@@ -25,6 +25,12 @@ QuestionRecord record(int n, const QString &rightLetter)
     return question;
 }
 
+QStringList answersOf(int n)
+{
+    const QuestionRecord question = record(n);
+    return {question.fields.begin() + 5, question.fields.begin() + 9};
+}
+
 QByteArray bytesOf(const QuestionRecord &record)
 {
     QByteArray bytes;

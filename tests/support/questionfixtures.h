@@ -13,6 +13,9 @@ namespace QuestionFixtures {
 // and the right letter.
 QuestionFiles::QuestionRecord record(int n, const QString &rightLetter = QStringLiteral("B"));
 
+// The answers A to D of record(n), as the letter buttons read them out.
+QStringList answersOf(int n);
+
 // The ten lines of the record, each ended by CR LF, as the programs write them.
 QByteArray bytesOf(const QuestionFiles::QuestionRecord &record);
 

@@ -25,6 +25,37 @@ QColor backgroundOf(const QWidget *widget)
                                         : QColor();
 }
 
+QString accessibleDescriptionOf(QWidget *widget)
+{
+    const QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+    return interface ? interface->text(QAccessible::Description) : QStringLiteral("(none)");
+}
+
+QList<QObject *> accessiblyRelated(QWidget *widget, QAccessible::Relation relation)
+{
+    QList<QObject *> related;
+    if (const QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget)) {
+        for (const auto &[other, kind] : interface->relations(relation))
+            related.append(other ? other->object() : nullptr);
+    }
+    return related;
+}
+
+QStringList letterDescriptions(const QList<QWidget *> &buttons, const QList<QWidget *> &labels)
+{
+    QStringList descriptions;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QString description = accessibleDescriptionOf(buttons[i]);
+        const bool tied
+            = accessiblyRelated(buttons[i], QAccessible::Label) == QList<QObject *> {labels[i]}
+            && accessiblyRelated(labels[i], QAccessible::Labelled) == QList<QObject *> {buttons[i]};
+        if (!tied)
+            description += QStringLiteral(" (not tied to %1)").arg(labels[i]->objectName());
+        descriptions.append(description);
+    }
+    return descriptions;
+}
+
 QRect inTwips(const QRect &pixels)
 {
     using Toolkit::Twips::fromPixels;

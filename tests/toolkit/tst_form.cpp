@@ -1,9 +1,11 @@
 #include "toolkit/form.h"
 #include "toolkit/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -29,6 +31,7 @@ constexpr ControlRow Controls[] = {
     {"B", ControlKind::Button, "B", 3000, 720, 495, 495},
     {"C", ControlKind::Button, "C", 3000, 1320, 495, 495, {.hidden = true}},
     {"D", ControlKind::Button, "D", 3000, 1920, 495, 495},
+    {"AnswerA", ControlKind::Label, "", 3600, 120, 800, 495},
     {"Back", ControlKind::Label, "", 0, 0, 4500, 3000, {.background = "&H00FFFF80&"}},
 };
 
@@ -73,6 +76,7 @@ private slots:
     void letterKeysPressTheirButtons();
     void endRunsTheProgramEnd();
     void windowIconIsSharpAtEveryDesktopSize();
+    void tiedAnswerIsReadFromTheLabel();
 };
 
 void TstForm::opensAtItsSizeCentredOnTheFirstFocusableControl()
@@ -254,6 +258,23 @@ void TstForm::windowIconIsSharpAtEveryDesktopSize()
     drawn.setDevicePixelRatio(1.0);
     const QImage picture(QStringLiteral(":/icons/64x64/torvale-pi.png"));
     QCOMPARE(drawn, picture.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The description is the tied label's text as it is now, and none while the label is hidden.
+void TstForm::tiedAnswerIsReadFromTheLabel()
+{
+    ShownForm shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
+    auto *label = shown.form.control<QLabel>("AnswerA");
+    shown.form.tieAnswerLabels({{"A", "AnswerA"}});
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(shown.button("A"));
+    QCOMPARE(button->text(QAccessible::Description), QString());
+
+    label->setText(QStringLiteral("  The Atlantic & Pacific"));
+    QCOMPARE(button->text(QAccessible::Description), QStringLiteral("The Atlantic & Pacific"));
+
+    label->hide();
+    QCOMPARE(button->text(QAccessible::Description), QString());
 }
 
 QTEST_MAIN(TstForm)

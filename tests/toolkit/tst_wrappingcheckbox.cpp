@@ -3,7 +3,9 @@
 #include "toolkit/wrappingcheckbox.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
+#include <QSet>
 #include <QTest>
 
 using Toolkit::ControlKind;
@@ -50,6 +52,9 @@ private slots:
     void clickAnywhereOnItToggles_data();
     void clickAnywhereOnItToggles();
     void accessibleNameIsTheCaption();
+    void accessibleRectIsTheWholeBox();
+    void indicatorIsFlat_data();
+    void indicatorIsFlat();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -89,6 +94,8 @@ void TstWrappingCheckBox::clickAnywhereOnItToggles_data()
     QTest::newRow("caption, right end") << QPointF(0.95, 0.5);
     QTest::newRow("caption, top line") << QPointF(0.6, 0.05);
     QTest::newRow("caption, bottom line") << QPointF(0.6, 0.95);
+    QTest::newRow("top left corner") << QPointF(0.0, 0.0);
+    QTest::newRow("bottom right corner") << QPointF(0.99, 0.99);
 }
 
 void TstWrappingCheckBox::clickAnywhereOnItToggles()
@@ -114,6 +121,74 @@ void TstWrappingCheckBox::accessibleNameIsTheCaption()
     QVERIFY(!interface->state().checked);
     m_box->setChecked(true);
     QVERIFY(interface->state().checked);
+}
+
+// Where a magnifier following the focus looks, and where a tool clicks by accessible position.
+void TstWrappingCheckBox::accessibleRectIsTheWholeBox()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(m_box);
+    QVERIFY(interface);
+    QCOMPARE(interface->rect(), QRect(m_box->mapToGlobal(QPoint(0, 0)), m_box->size()));
+
+    QAccessibleActionInterface *actions = interface->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(m_box->isChecked());
+}
+
+void TstWrappingCheckBox::indicatorIsFlat_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("unchecked") << false;
+    QTest::newRow("checked") << true;
+}
+
+// A square of one colour inside a one-pixel border of the caption's colour: no bevel, no
+// shading, no gradient.
+void TstWrappingCheckBox::indicatorIsFlat()
+{
+    QFETCH(bool, checked);
+    constexpr ControlRow RedRow {"Check1", ControlKind::CheckBox, Caption, 0, 0, 1215, 735,
+        {.background = "&H000000C0&", .foreground = "&H80000008&"}};
+    auto *box = qobject_cast<WrappingCheckBox *>(ControlFactory::create(RedRow, m_window.get()));
+    box->setChecked(checked);
+    const QImage picture = box->grab().toImage();
+    const QColor caption = box->palette().color(QPalette::WindowText);
+    const QColor fill = box->palette().color(QPalette::Base);
+    const QColor mark = box->palette().color(QPalette::Text);
+
+    // The indicator: the pixels that differ from the red, from the left edge up to the first
+    // column of red alone that separates them from the caption.
+    QRect indicator;
+    const QRgb background = picture.pixel(0, 0);
+    for (int x = 0; x < picture.width(); ++x) {
+        QRect column;
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.pixel(x, y) != background)
+                column |= QRect(x, y, 1, 1);
+        }
+        if (column.isEmpty() && !indicator.isEmpty())
+            break;
+        indicator |= column;
+    }
+    QVERIFY(indicator.width() >= 10);
+    QCOMPARE(indicator.width(), indicator.height());
+    QSet<QRgb> border;
+    QSet<QRgb> inside;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+            const bool edge = x == indicator.left() || x == indicator.right()
+                || y == indicator.top() || y == indicator.bottom();
+            (edge ? border : inside).insert(picture.pixel(x, y));
+        }
+    }
+    QCOMPARE(border, QSet<QRgb> {caption.rgb()});
+    QSet<QRgb> expectedInside {fill.rgb()};
+    if (checked)
+        expectedInside.insert(mark.rgb());
+    QCOMPARE(inside, expectedInside);
 }
 
 QTEST_MAIN(TstWrappingCheckBox)

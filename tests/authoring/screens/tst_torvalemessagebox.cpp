@@ -2,6 +2,7 @@
 #include "authoring/support/torvalewindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +28,7 @@ void TstTorvaleMessageBox::messageBox()
     QMessageBox::StandardButton button = QMessageBox::NoButton;
     QMessageBox::Icon icon = QMessageBox::Warning;
     Qt::TextFormat format = Qt::RichText;
+    QAccessible::Role role = QAccessible::NoRole;
     std::function<void()> inspect = [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box) {
@@ -39,6 +41,8 @@ void TstTorvaleMessageBox::messageBox()
         button = buttons.size() == 1 ? box->standardButton(buttons.first()) : QMessageBox::NoButton;
         icon = box->icon();
         format = box->textFormat();
+        if (const QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(box))
+            role = interface->role();
         box->button(QMessageBox::Ok)->click();
     };
     QTimer::singleShot(0, inspect);
@@ -50,6 +54,9 @@ void TstTorvaleMessageBox::messageBox()
     QCOMPARE(button, QMessageBox::Ok);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(format, Qt::PlainText);
+    // Announced as soon as it opens, beside a window whose controls have interfaces of the
+    // toolkit's own.
+    QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(torvale.programEnds, 0);
 }
 

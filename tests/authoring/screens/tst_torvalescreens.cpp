@@ -3,6 +3,7 @@
 #include "authoring/support/torvalescreens.h"
 #include "authoring/support/torvalewindow.h"
 #include "support/questionfixtures.h"
+#include "support/widgetprobes.h"
 #include "toolkit/wrappingcheckbox.h"
 
 #include <QApplication>
@@ -34,6 +35,10 @@ private slots:
     void lettersTypedIntoTextBoxesStayTyping();
     void tabOrder_data();
     void tabOrder();
+    void quizLettersDescribeTheirAnswers_data();
+    void quizLettersDescribeTheirAnswers();
+    void editorLettersDescribeNothing_data();
+    void editorLettersDescribeNothing();
 
 private:
     // Opens the window on a pool of three questions (right letter B) and the set PickedSet of
@@ -385,6 +390,86 @@ void TstTorvaleScreens::tabOrder()
             QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
     }
     QCOMPARE(reached, cycle.mid(1) << cycle.first());
+}
+
+namespace {
+
+QList<QWidget *> controlsNamed(const TorvaleWindow &h, const QStringList &names)
+{
+    QList<QWidget *> controls;
+    for (const QString &name : names)
+        controls.append(h->control(qPrintable(name)));
+    return controls;
+}
+
+const QStringList AnswerLabels {QStringLiteral("Label7"), QStringLiteral("Label8"),
+    QStringLiteral("Label9"), QStringLiteral("Label10")};
+
+} // namespace
+
+void TstTorvaleScreens::quizLettersDescribeTheirAnswers_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("letters");
+    QTest::addColumn<int>("first"); // the question on show, then after the right answer
+    QTest::addColumn<int>("next");
+
+    QTest::newRow("random quiz") << QStringLiteral("random quiz")
+                                 << QStringList {QStringLiteral("Command19"),
+                                        QStringLiteral("Command20"), QStringLiteral("Command21"),
+                                        QStringLiteral("Command22")}
+                                 << 1 << 3;
+    QTest::newRow("set quiz") << QStringLiteral("set quiz")
+                              << QStringList {QStringLiteral("Command6"),
+                                     QStringLiteral("Command7"), QStringLiteral("Command8"),
+                                     QStringLiteral("Command9")}
+                              << 1 << 2;
+}
+
+// A screen reader says the answer with its letter, for each new question.
+void TstTorvaleScreens::quizLettersDescribeTheirAnswers()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, letters);
+    QFETCH(int, first);
+    QFETCH(int, next);
+    TorvaleWindow h;
+    h.randomNumbers = {0.0, 0.9};
+    QVERIFY(openWithQuestions(h));
+    QVERIFY(h.driveTo(screen));
+    const QList<QWidget *> buttons = controlsNamed(h, letters);
+    const QList<QWidget *> labels = controlsNamed(h, AnswerLabels);
+    QCOMPARE(WidgetProbes::letterDescriptions(buttons, labels), answersOf(first));
+
+    QVERIFY(h.click(qobject_cast<QPushButton *>(buttons[1]))); // B, the right answer
+    QCOMPARE(WidgetProbes::letterDescriptions(buttons, labels), answersOf(next));
+}
+
+void TstTorvaleScreens::editorLettersDescribeNothing_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"pool editor", "set editor", "new set editor"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+// The letters put the right letter into its box there: the answers they would read out are
+// hidden or under the author's boxes.
+void TstTorvaleScreens::editorLettersDescribeNothing()
+{
+    QFETCH(QString, screen);
+    TorvaleWindow h;
+    QVERIFY(openWithQuestions(h));
+    QVERIFY(h.driveTo(screen));
+    for (QWidget *button : controlsNamed(h,
+             {QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command8"),
+                 QStringLiteral("Command9"), QStringLiteral("Command19"),
+                 QStringLiteral("Command20"), QStringLiteral("Command21"),
+                 QStringLiteral("Command22")})) {
+        QCOMPARE(WidgetProbes::accessibleDescriptionOf(button), QString());
+        QCOMPARE(WidgetProbes::accessiblyRelated(button, QAccessible::Label), QList<QObject *>());
+    }
+    for (QWidget *label : controlsNamed(h, AnswerLabels))
+        QCOMPARE(WidgetProbes::accessiblyRelated(label, QAccessible::Labelled), QList<QObject *>());
 }
 
 QTEST_MAIN(TstTorvaleScreens)
