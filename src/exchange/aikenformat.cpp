@@ -1,0 +1,121 @@
+#include "aikenformat.h"
+
+#include "questionlayout.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using namespace Exchange;
+
+const QRegularExpression &choicePattern()
+{
+    static const QRegularExpression choice(QStringLiteral("^([A-Z])[.)][ \\t]+(.*)$"));
+    return choice;
+}
+
+// Builds the questions line by line; a question ends with its ANSWER: line.
+class AikenReader
+{
+public:
+    ParsedFile read(const QString &text)
+    {
+        const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            take(lines[i].trimmed(), int(i + 1));
+        if (m_started)
+            finish(QStringLiteral("the question has no ANSWER: line"));
+        return m_file;
+    }
+
+private:
+    void take(const QString &line, int number)
+    {
+        static const QRegularExpression answer(QStringLiteral("^ANSWER:\\s*(.*)$"));
+        if (line.isEmpty())
+            return;
+        if (!m_started) {
+            // The first line is the question's, also when it looks like a choice.
+            m_started = true;
+            m_question = {};
+            m_question.line = number;
+            m_question.textLines.append(line);
+        } else if (const auto match = choicePattern().match(line); match.hasMatch()) {
+            if (match.captured(1) != letterOf(int(m_question.answers.size())))
+                m_problem = QStringLiteral("line %1: the choices are not lettered A, B, C ...")
+                                .arg(number);
+            m_question.answers.append(match.captured(2));
+        } else if (const auto right = answer.match(line); right.hasMatch()) {
+            setRight(right.captured(1).trimmed());
+            finish(m_problem);
+        } else if (m_question.answers.isEmpty()) {
+            m_question.textLines.append(line);
+        } else {
+            m_problem = QStringLiteral("line %1 is neither a choice nor ANSWER:").arg(number);
+        }
+    }
+
+    void setRight(const QString &letters)
+    {
+        if (letters.size() == 1 && letters[0] >= QLatin1Char('A') && letters[0] <= QLatin1Char('Z'))
+            m_question.right = letters[0].unicode() - u'A';
+        else if (letters.size() > 1)
+            m_problem = refusedType(QStringLiteral("several right answers"));
+    }
+
+    void finish(const QString &problem)
+    {
+        if (m_question.refusal.isEmpty())
+            m_question.refusal = problem;
+        m_file.questions.append(m_question);
+        m_started = false;
+        m_problem.clear();
+    }
+
+    ParsedFile m_file;
+    SourceQuestion m_question;
+    QString m_problem;
+    bool m_started = false;
+};
+
+} // namespace
+
+namespace Exchange {
+
+ParsedFile readAiken(const QString &text)
+{
+    return AikenReader().read(text);
+}
+
+WrittenFile writeAiken(const QList<QuestionRecord> &records)
+{
+    WrittenFile file;
+    QString text;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const int number = int(i + 1);
+        QStringList lines = usedLines(records[i]);
+        lines.removeAll(QString());
+        QString refusal = listedExportRefusal(records[i], QStringLiteral("Aiken"));
+        if (refusal.isEmpty() && lines.isEmpty())
+            refusal = QStringLiteral("Aiken needs question text");
+        if (!refusal.isEmpty()) {
+            file.refusals.append({0, number, refusal});
+            continue;
+        }
+        const ListedAnswers answers = listedAnswers(records[i]);
+        if (lines.size() > 1)
+            file.notes.append(
+                {0, number, QStringLiteral("Aiken holds one question line: lines joined")});
+        if (answers.moved)
+            file.notes.append({0, number,
+                QStringLiteral("Aiken lists only the answers that are not empty: letters move")});
+        text += lines.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        for (qsizetype a = 0; a < answers.texts.size(); ++a)
+            text += QStringLiteral("%1. %2\n").arg(QString(letterOf(int(a))), answers.texts[a]);
+        text += QStringLiteral("ANSWER: %1\n\n").arg(letterOf(answers.right));
+    }
+    file.bytes = text.toUtf8();
+    return file;
+}
+
+} // namespace Exchange

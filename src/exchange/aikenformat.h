@@ -1,0 +1,11 @@
+#pragma once
+
+#include "question.h"
+
+namespace Exchange {
+
+// Aiken: a question line, its choices "A) ..." or "A. ...", and "ANSWER: B".
+ParsedFile readAiken(const QString &text);
+WrittenFile writeAiken(const QList<QuestionRecord> &records);
+
+} // namespace Exchange

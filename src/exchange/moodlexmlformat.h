@@ -1,0 +1,11 @@
+#pragma once
+
+#include "question.h"
+
+namespace Exchange {
+
+// Moodle XML, the question bank's own export format.
+ParsedFile readMoodleXml(const QString &text);
+WrittenFile writeMoodleXml(const QList<QuestionRecord> &records, const QString &name);
+
+} // namespace Exchange
