@@ -86,7 +86,8 @@ Outcome parse(const QStringList &arguments, const Program &program)
     if (program.hasWindows)
         parser.addOptions(qtWindowOptions());
     if (!program.positionalSyntax.isEmpty())
-        parser.addPositionalArgument(QStringLiteral("command"), {}, program.positionalSyntax);
+        parser.addPositionalArgument(
+            QStringLiteral("command"), program.positionalSyntax, program.positionalSyntax);
 
     // The usage line names the program as typed, not by the path it was started from.
     QString usage = parser.helpText();
