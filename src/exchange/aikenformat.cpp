@@ -1,17 +1,18 @@
 #include "aikenformat.h"
 
 #include "questionlayout.h"
-
-#include <QRegularExpression>
+#include "textdecoding.h"
 
 namespace {
 
 using namespace Exchange;
 
-const QRegularExpression &choicePattern()
+// A choice "A) text" or "A. text" (the line trimmed).
+bool isChoice(const QString &line)
 {
-    static const QRegularExpression choice(QStringLiteral("^([A-Z])[.)][ \\t]+(.*)$"));
-    return choice;
+    return line.size() >= 3 && line[0] >= QLatin1Char('A') && line[0] <= QLatin1Char('Z')
+        && (line[1] == QLatin1Char('.') || line[1] == QLatin1Char(')'))
+        && (line[2] == QLatin1Char(' ') || line[2] == QLatin1Char('\t'));
 }
 
 // Builds the questions line by line; a question ends with its ANSWER: line.
@@ -20,7 +21,7 @@ class AikenReader
 public:
     ParsedFile read(const QString &text)
     {
-        const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        const QStringList lines = splitLines(text);
         for (qsizetype i = 0; i < lines.size(); ++i)
             take(lines[i].trimmed(), int(i + 1));
         if (m_started)
@@ -31,7 +32,6 @@ public:
 private:
     void take(const QString &line, int number)
     {
-        static const QRegularExpression answer(QStringLiteral("^ANSWER:\\s*(.*)$"));
         if (line.isEmpty())
             return;
         if (!m_started) {
@@ -40,13 +40,13 @@ private:
             m_question = {};
             m_question.line = number;
             m_question.textLines.append(line);
-        } else if (const auto match = choicePattern().match(line); match.hasMatch()) {
-            if (match.captured(1) != letterOf(int(m_question.answers.size())))
+        } else if (isChoice(line)) {
+            if (line[0] != letterOf(int(m_question.answers.size())))
                 m_problem = QStringLiteral("line %1: the choices are not lettered A, B, C ...")
                                 .arg(number);
-            m_question.answers.append(match.captured(2));
-        } else if (const auto right = answer.match(line); right.hasMatch()) {
-            setRight(right.captured(1).trimmed());
+            m_question.answers.append(line.mid(3));
+        } else if (line.startsWith(QLatin1String("ANSWER:"))) {
+            setRight(line.mid(7).trimmed());
             finish(m_problem);
         } else if (m_question.answers.isEmpty()) {
             m_question.textLines.append(line);

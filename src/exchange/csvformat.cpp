@@ -70,6 +70,8 @@ SourceQuestion questionOf(const CsvSyntax::Row &row, const Columns &columns)
     SourceQuestion question;
     question.line = row.line;
     question.keepSpaces = true;
+    question.textLines.reserve(TextLines);
+    question.answers.reserve(AnswerCount);
     for (int field = 0; field < QuestionRecord::RightAnswerField; ++field)
         (field < TextLines ? question.textLines : question.answers)
             .append(cells[std::size_t(field)]);

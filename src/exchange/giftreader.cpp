@@ -2,6 +2,7 @@
 #include "giftsyntax.h"
 #include "htmltext.h"
 #include "questionlayout.h"
+#include "textdecoding.h"
 
 #include <QRegularExpression>
 
@@ -20,7 +21,7 @@ QList<Block> blocksOf(const QString &text)
 {
     QList<Block> blocks;
     Block current;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = splitLines(text);
     for (qsizetype i = 0; i <= lines.size(); ++i) {
         const QString line = i < lines.size() ? lines[i].trimmed() : QString();
         if (line.startsWith(QLatin1String("//")) || line.startsWith(QLatin1String("$CATEGORY:")))
@@ -43,6 +44,8 @@ QList<Block> blocksOf(const QString &text)
 // HTML.
 bool takeFormatMarker(QString &text)
 {
+    if (!text.trimmed().startsWith(QLatin1Char('[')))
+        return false;
     static const QRegularExpression marker(
         QStringLiteral("^\\s*\\[(html|moodle|plain|markdown)\\]"));
     const QRegularExpressionMatch match = marker.match(text);

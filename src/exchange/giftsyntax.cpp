@@ -3,6 +3,7 @@
 #include "questionlayout.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -10,6 +11,22 @@ const QString Special = QStringLiteral("~=#{}:\\");
 // Escaped characters move to the private use area, where no syntax looks for them.
 constexpr char16_t ProtectedBase = 0xE000;
 constexpr QChar ProtectedLineBreak(char16_t(ProtectedBase + 'n'));
+
+bool isSpecial(QChar c)
+{
+    switch (c.unicode()) {
+    case u'~':
+    case u'=':
+    case u'#':
+    case u'{':
+    case u'}':
+    case u':':
+    case u'\\':
+        return true;
+    default:
+        return false;
+    }
+}
 
 struct Item
 {
@@ -32,6 +49,8 @@ QList<Item> itemsOf(const QString &block)
 // The weight of a choice written as %50% in front of it, taken off the text.
 double takeWeight(QString &text, double defaultWeight)
 {
+    if (!text.trimmed().startsWith(QLatin1Char('%')))
+        return defaultWeight;
     static const QRegularExpression weight(QStringLiteral("^\\s*%(-?[0-9]+(?:\\.[0-9]+)?)%"));
     const QRegularExpressionMatch match = weight.match(text);
     if (!match.hasMatch())
@@ -80,6 +99,8 @@ namespace Exchange::GiftSyntax {
 
 QString protect(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -96,6 +117,11 @@ QString protect(const QString &text)
 
 QString unprotect(const QString &text)
 {
+    const auto isProtected = [](QChar c) {
+        return c.unicode() >= ProtectedBase && c.unicode() < ProtectedBase + 0x80;
+    };
+    if (std::none_of(text.begin(), text.end(), isProtected))
+        return text;
     QString out = text;
     for (QChar &c : out) {
         if (c == ProtectedLineBreak)
@@ -109,10 +135,12 @@ QString unprotect(const QString &text)
 
 QString escape(const QString &text)
 {
+    if (std::none_of(text.begin(), text.end(), isSpecial))
+        return text;
     QString out;
     out.reserve(text.size() + 8);
     for (const QChar c : text) {
-        if (Special.contains(c))
+        if (isSpecial(c))
             out += QLatin1Char('\\');
         out += c;
     }
@@ -128,7 +156,10 @@ Choices choicesOf(const QString &block)
         choices.refusal = Exchange::refusedType(QStringLiteral("essay"));
     else if (block.startsWith(QLatin1Char('#')))
         choices.refusal = Exchange::refusedType(QStringLiteral("numerical"));
-    else if (const auto match = trueFalse.match(block); match.hasMatch()) {
+    else if (const auto match = QStringLiteral("TtFf").contains(block[0])
+                 ? trueFalse.match(block)
+                 : QRegularExpressionMatch();
+             match.hasMatch()) {
         choices.texts = {QStringLiteral("True"), QStringLiteral("False")};
         choices.right = match.captured(1).startsWith(QLatin1Char('T'), Qt::CaseInsensitive) ? 0 : 1;
         choices.hadFeedback = match.hasCaptured(2);

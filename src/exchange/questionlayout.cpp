@@ -1,12 +1,19 @@
 #include "questionlayout.h"
 
+#include "questionfiles/windows1252.h"
+
 namespace {
 
 using Exchange::LineLength;
 
 // One line of the source as it fills the question lines.
-void breakLine(QString rest, QStringList &out)
+void breakLine(const QString &line, QStringList &out)
 {
+    if (line.size() <= LineLength) {
+        out.append(line);
+        return;
+    }
+    QString rest = line;
     while (rest.size() > LineLength) {
         const qsizetype space = rest.lastIndexOf(QLatin1Char(' '), LineLength);
         if (space > 0) {
@@ -49,6 +56,23 @@ QString refusalOf(
     if (answers[question.right].isEmpty())
         return QStringLiteral("the right answer %1 is empty").arg(letterOf(question.right));
     return {};
+}
+
+// Whether the question files can hold every field: the quick check before the one that names
+// what they cannot hold.
+bool storable(const QuestionRecord &record)
+{
+    for (const QString &field : record.fields) {
+        // ASCII is the common case: storable but for line ends.
+        if (QtPrivate::isAscii(field) && !field.contains(QLatin1Char('\r'))
+            && !field.contains(QLatin1Char('\n')))
+            continue;
+        for (const QChar c : field) {
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || !Windows1252::canEncode(c))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -113,7 +137,13 @@ QStringList usedLines(const QuestionRecord &record)
 
 QStringList fitLines(const QStringList &lines)
 {
+    // Most texts fit as they are: they are shared, not copied.
+    const bool fits = std::all_of(
+        lines.begin(), lines.end(), [](const QString &line) { return line.size() <= LineLength; });
+    if (fits && lines.size() <= TextLines)
+        return lines; // empty lines at the end fill empty fields, as if dropped
     QStringList out;
+    out.reserve(lines.size());
     for (const QString &line : lines)
         breakLine(line, out);
     while (!out.isEmpty() && out.last().isEmpty())
@@ -139,16 +169,17 @@ ImportedQuestion fitQuestion(const SourceQuestion &question)
     if (!imported.refusal.isEmpty())
         return imported;
     QuestionRecord record;
-    for (qsizetype i = 0; i < lines.size(); ++i)
+    for (qsizetype i = 0; i < std::min(lines.size(), qsizetype(TextLines)); ++i)
         record.fields[std::size_t(i)] = lines[i];
     for (qsizetype i = 0; i < answers.size(); ++i)
         record.fields[std::size_t(TextLines + i)] = answers[i];
     record.fields[QuestionRecord::RightAnswerField] = letterOf(question.right);
-    // The code page's refusal names the character and the field, as the editor does.
-    if (const Result<QByteArray> bytes = record.toBytes(); !bytes)
-        imported.refusal = bytes.error().message();
-    else
-        imported.record = std::move(record);
+    if (!storable(record)) {
+        // The code page's refusal names the character and the field, as the editor does.
+        imported.refusal = record.toBytes().error().message();
+        return imported;
+    }
+    imported.record = std::move(record);
     return imported;
 }
 

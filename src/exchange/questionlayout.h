@@ -12,7 +12,8 @@ constexpr int AnswerCount = 4;
 
 // The question text broken into lines of at most LineLength characters: the source's own breaks
 // are kept, a longer line breaks at its last space that fits (the space dropped) and a word
-// longer than a line is cut. Empty lines at the end are dropped.
+// longer than a line is cut. Empty lines at the end are dropped where there are more than five
+// lines; otherwise they stay, for the empty fields they stand for.
 QStringList fitLines(const QStringList &lines);
 
 // The question as a record, or refused with the reason: text of more than five lines, an answer

@@ -2,11 +2,15 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace Exchange {
 
 // The text of a file: UTF-8 (a byte order mark is allowed and dropped), or Windows-1252 when
 // the bytes are not valid UTF-8, as spreadsheets and older editors save.
 QString decodeText(QByteArrayView bytes);
+
+// The lines of a text: CR LF, a lone LF and a lone CR each end one.
+QStringList splitLines(const QString &text);
 
 } // namespace Exchange
