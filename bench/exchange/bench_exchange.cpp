@@ -6,6 +6,7 @@
 #include "exchange/formats.h"
 #include "exchange/textdecoding.h"
 #include "questionfiles/questionsets.h"
+#include "ratioreporter.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -97,28 +98,6 @@ void floorBench(benchmark::State &state, Format format)
     }
 }
 
-// Prints as usual and keeps each benchmark's processor time per iteration for the summary: the
-// work is all computation, and processor time shakes less than wall time on a shared machine.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    // Colours only on a terminal, so that saved figures stay plain text.
-    RatioReporter()
-        : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_None)
-    { }
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (!run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
-    }
-
-    std::map<std::string, double> times;
-};
-
 void printSummary(const RatioReporter &reporter)
 {
     std::printf("\n%-18s %12s %12s %7s %6s\n", "operation", "cpu us", "floor us", "ratio", "goal");
@@ -155,7 +134,7 @@ int main(int argc, char *argv[])
         benchmark::RegisterBenchmark(("floor/" + name).c_str(), floorBench, format)
             ->Unit(benchmark::kMicrosecond);
     }
-    RatioReporter reporter;
+    RatioReporter reporter(RatioReporter::Clock::Processor);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printSummary(reporter);
     benchmark::Shutdown();

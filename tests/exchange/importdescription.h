@@ -5,6 +5,10 @@
 
 #include <QStringList>
 
+// How the refusal of a question type ends.
+const QString RefusedTail = QStringLiteral(
+    ": only multiple choice with one right answer and true/false questions can be imported");
+
 // What reading a file gave, one line per question, note and error, so that a table row states
 // it in a few words: "LINE: field|field|...|right", "LINE: refused: why", "note LINE:N: text",
 // "error LINE: text".

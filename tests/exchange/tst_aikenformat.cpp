@@ -14,30 +14,9 @@ private slots:
     void write();
 };
 
-void TestAikenFormat::read_data()
+// The rows of questions refused, with the reason.
+static void addAikenRefusals()
 {
-    QTest::addColumn<QByteArray>("aiken");
-    QTest::addColumn<QStringList>("expected");
-
-    QTest::newRow("two questions, both letter styles")
-        << QByteArray("What is the correct answer to this question?\n"
-                      "A. Is it this one?\nB. Maybe this answer?\nC. Possibly this one?\n"
-                      "D. Must be this one!\nANSWER: D\n\n"
-                      "Which LMS has the most quiz import formats?\r\nA) Moodle\r\nB) ATutor\r\n"
-                      "ANSWER: A\r\n")
-        << QStringList {QStringLiteral("1: What is the correct answer to this question?|||||"
-                                       "Is it this one?|Maybe this answer?|Possibly this one?|"
-                                       "Must be this one!|D"),
-               QStringLiteral(
-                   "8: Which LMS has the most quiz import formats?|||||Moodle|ATutor|||A")};
-    QTest::newRow("text trimmed, a first line that looks like a choice")
-        << QByteArray("  A. Lincoln was president?  \nA. yes  \nB. no\nANSWER: A")
-        << QStringList {QStringLiteral("1: A. Lincoln was president?|||||yes|no|||A")};
-    QTest::newRow("long text broken into lines")
-        << QByteArray("The quick brown fox jumps over the lazy dog and runs far away.\nA. a\n"
-                      "B. b\nANSWER: B")
-        << QStringList {QStringLiteral("1: The quick brown fox jumps over the lazy dog|and runs "
-                                       "far away.||||a|b|||B")};
     QTest::newRow("five choices") << QByteArray("Q\nA. a\nB. b\nC. c\nD. d\nE. e\nANSWER: A")
                                   << QStringList {QStringLiteral(
                                          "1: refused: 5 choices; a question has at most 4")};
@@ -69,6 +48,33 @@ void TestAikenFormat::read_data()
     QTest::newRow("Windows-1252 input")
         << QByteArray("\x93Q\x94\nA. \xe0\nB. b\nANSWER: A")
         << QStringList {QStringLiteral("1: \u201cQ\u201d|||||\u00e0|b|||A")};
+}
+
+void TestAikenFormat::read_data()
+{
+    QTest::addColumn<QByteArray>("aiken");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("two questions, both letter styles")
+        << QByteArray("What is the correct answer to this question?\n"
+                      "A. Is it this one?\nB. Maybe this answer?\nC. Possibly this one?\n"
+                      "D. Must be this one!\nANSWER: D\n\n"
+                      "Which LMS has the most quiz import formats?\r\nA) Moodle\r\nB) ATutor\r\n"
+                      "ANSWER: A\r\n")
+        << QStringList {QStringLiteral("1: What is the correct answer to this question?|||||"
+                                       "Is it this one?|Maybe this answer?|Possibly this one?|"
+                                       "Must be this one!|D"),
+               QStringLiteral(
+                   "8: Which LMS has the most quiz import formats?|||||Moodle|ATutor|||A")};
+    QTest::newRow("text trimmed, a first line that looks like a choice")
+        << QByteArray("  A. Lincoln was president?  \nA. yes  \nB. no\nANSWER: A")
+        << QStringList {QStringLiteral("1: A. Lincoln was president?|||||yes|no|||A")};
+    QTest::newRow("long text broken into lines")
+        << QByteArray("The quick brown fox jumps over the lazy dog and runs far away.\nA. a\n"
+                      "B. b\nANSWER: B")
+        << QStringList {QStringLiteral("1: The quick brown fox jumps over the lazy dog|and runs "
+                                       "far away.||||a|b|||B")};
+    addAikenRefusals();
 }
 
 void TestAikenFormat::read()

@@ -15,13 +15,52 @@ private slots:
     void write();
 };
 
+// The rows of questions refused, with the reason.
+static void addGiftRefusals()
+{
+    const QList<std::pair<QByteArray, QString>> refusedTypes = {
+        {"Write an essay. {}", QStringLiteral("essay")},
+        {"Who? {=Grant =Ulysses S. Grant}", QStringLiteral("short answer")},
+        {"Match {=a -> 1 =b -> 2 ~c}", QStringLiteral("matching")},
+        {"When? {#1822:5}", QStringLiteral("numerical")},
+        {"Pick two {~%50%a ~%50%b ~%-100%c}", QStringLiteral("weight 50%")},
+        {"Pick {=a =b ~c}", QStringLiteral("several right answers")},
+        {"Just text", QStringLiteral("description (no answers)")},
+    };
+    for (const auto &[gift, type] : refusedTypes)
+        QTest::newRow(qPrintable(type))
+            << gift << QStringList {QStringLiteral("1: refused: ") + type + RefusedTail};
+    QTest::newRow("five choices") << QByteArray("Q {=a ~b ~c ~d ~e}")
+                                  << QStringList {QStringLiteral(
+                                         "1: refused: 5 choices; a question has at most 4")};
+    QTest::newRow("one choice") << QByteArray("Q {=a ~}")
+                                << QStringList {QStringLiteral("1: Q|||||a||||A")};
+    QTest::newRow("six lines of text")
+        << QByteArray("1\n2\n3\n4\n5\n6 {=a ~b}")
+        << QStringList {QStringLiteral(
+               "1: refused: the text needs 6 lines of 45 characters; a question has 5")};
+    QTest::newRow("answer over 40 characters")
+        << QByteArray("Q {=a ~12345678901234567890123456789012345678901}")
+        << QStringList {
+               QStringLiteral("1: refused: answer B has 41 characters; an answer holds 40")};
+    QTest::newRow("character the code page lacks")
+        << QByteArray("Costs \xe2\x82\xac 5 {=ok ~\xe2\x9c\x93}")
+        << QStringList {QStringLiteral("1: refused: Cannot save \"\u2713\" in answer B.")};
+    QTest::newRow("UTF-8 with a byte order mark") << QByteArray(
+        "\xef\xbb\xbf"
+        "Caf\xc3\xa9? {=a ~b}") << QStringList {QStringLiteral("1: Caf\u00e9?|||||a|b|||A")};
+    QTest::newRow("Windows-1252") << QByteArray("Caf\xe9 \x80? {=a ~b}")
+                                  << QStringList {
+                                         QStringLiteral("1: Caf\u00e9 \u20ac?|||||a|b|||A")};
+    QTest::newRow("unclosed answers") << QByteArray(
+        "Q {=a ~b") << QStringList {QStringLiteral("1: refused: the answers' { has no closing }")};
+}
+
 void TestGiftFormat::read_data()
 {
     QTest::addColumn<QByteArray>("gift");
     QTest::addColumn<QStringList>("expected");
 
-    const QString refusedTail = QStringLiteral(
-        ": only multiple choice with one right answer and true/false questions can be imported");
     QTest::newRow("multiple choice on one line")
         << QByteArray("Who's buried in Grant's tomb?{~Grant =Jefferson ~no one}")
         << QStringList {
@@ -71,42 +110,7 @@ void TestGiftFormat::read_data()
                                               QStringLiteral("note 1:0: dropped from this file "
                                                              "(questions have no place for them): "
                                                              "penalties")};
-    const QList<std::pair<QByteArray, QString>> refusedTypes = {
-        {"Write an essay. {}", QStringLiteral("essay")},
-        {"Who? {=Grant =Ulysses S. Grant}", QStringLiteral("short answer")},
-        {"Match {=a -> 1 =b -> 2 ~c}", QStringLiteral("matching")},
-        {"When? {#1822:5}", QStringLiteral("numerical")},
-        {"Pick two {~%50%a ~%50%b ~%-100%c}", QStringLiteral("weight 50%")},
-        {"Pick {=a =b ~c}", QStringLiteral("several right answers")},
-        {"Just text", QStringLiteral("description (no answers)")},
-    };
-    for (const auto &[gift, type] : refusedTypes)
-        QTest::newRow(qPrintable(type))
-            << gift << QStringList {QStringLiteral("1: refused: ") + type + refusedTail};
-    QTest::newRow("five choices") << QByteArray("Q {=a ~b ~c ~d ~e}")
-                                  << QStringList {QStringLiteral(
-                                         "1: refused: 5 choices; a question has at most 4")};
-    QTest::newRow("one choice") << QByteArray("Q {=a ~}")
-                                << QStringList {QStringLiteral("1: Q|||||a||||A")};
-    QTest::newRow("six lines of text")
-        << QByteArray("1\n2\n3\n4\n5\n6 {=a ~b}")
-        << QStringList {QStringLiteral(
-               "1: refused: the text needs 6 lines of 45 characters; a question has 5")};
-    QTest::newRow("answer over 40 characters")
-        << QByteArray("Q {=a ~12345678901234567890123456789012345678901}")
-        << QStringList {
-               QStringLiteral("1: refused: answer B has 41 characters; an answer holds 40")};
-    QTest::newRow("character the code page lacks")
-        << QByteArray("Costs \xe2\x82\xac 5 {=ok ~\xe2\x9c\x93}")
-        << QStringList {QStringLiteral("1: refused: Cannot save \"\u2713\" in answer B.")};
-    QTest::newRow("UTF-8 with a byte order mark") << QByteArray(
-        "\xef\xbb\xbf"
-        "Caf\xc3\xa9? {=a ~b}") << QStringList {QStringLiteral("1: Caf\u00e9?|||||a|b|||A")};
-    QTest::newRow("Windows-1252") << QByteArray("Caf\xe9 \x80? {=a ~b}")
-                                  << QStringList {
-                                         QStringLiteral("1: Caf\u00e9 \u20ac?|||||a|b|||A")};
-    QTest::newRow("unclosed answers") << QByteArray(
-        "Q {=a ~b") << QStringList {QStringLiteral("1: refused: the answers' { has no closing }")};
+    addGiftRefusals();
 }
 
 void TestGiftFormat::read()

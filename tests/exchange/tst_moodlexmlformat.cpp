@@ -35,16 +35,49 @@ QByteArray answer(const QByteArray &fraction, const QByteArray &text)
         + "</text><feedback><text>fb</text></feedback></answer>";
 }
 
+QByteArray twoAnswers()
+{
+    return answer("0", "a") + answer("100", "b");
+}
+
 } // namespace
+
+// The rows of questions refused, with the reason.
+static void addMoodleXmlRefusals()
+{
+    QTest::newRow("partial credit")
+        << quiz(multichoice("Q", answer("50", "a") + answer("50", "b")))
+        << QStringList {QStringLiteral("3: refused: fraction 50") + RefusedTail};
+    QTest::newRow("several right answers")
+        << quiz(multichoice("Q", answer("100", "a") + answer("100", "b")))
+        << QStringList {QStringLiteral("3: refused: several right answers") + RefusedTail};
+    QTest::newRow("other types") << quiz(
+        "<question type=\"essay\"><questiontext><text>E</text></questiontext></question>\n"
+        "<question type=\"shortanswer\"></question>\n<question type=\"matching\"/>\n")
+                                 << QStringList {QStringLiteral("3: refused: essay") + RefusedTail,
+                                        QStringLiteral("4: refused: shortanswer") + RefusedTail,
+                                        QStringLiteral("5: refused: matching") + RefusedTail};
+    QTest::newRow("five choices") << quiz(
+        multichoice("Q", twoAnswers() + answer("0", "c") + answer("0", "d") + answer("0", "e")))
+                                  << QStringList {QStringLiteral(
+                                         "3: refused: 5 choices; a question has at most 4")};
+    QTest::newRow("text too long")
+        << quiz(multichoice("1\n2\n3\n4\n5\n6", twoAnswers()))
+        << QStringList {QStringLiteral(
+               "3: refused: the text needs 6 lines of 45 characters; a question has 5")};
+    QTest::newRow("character the code page lacks")
+        << quiz(multichoice("\xe2\x9c\x93", twoAnswers()))
+        << QStringList {QStringLiteral("3: refused: Cannot save \"\u2713\" in question line 1.")};
+    QTest::newRow("not well-formed")
+        << QByteArray("<quiz><question type=\"multichoice\">")
+        << QStringList {QStringLiteral("error 1: not well-formed XML: Premature end of document.")};
+}
 
 void TestMoodleXmlFormat::read_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QStringList>("expected");
 
-    const QString refusedTail = QStringLiteral(
-        ": only multiple choice with one right answer and true/false questions can be imported");
-    const QByteArray twoAnswers = answer("0", "a") + answer("100", "b");
     QTest::newRow("plain text keeps spaces and lines; category skipped") << quiz(
         "<question type=\"category\"><category><text>$course$/top/x</text></category>"
         "</question>\n"
@@ -57,7 +90,7 @@ void TestMoodleXmlFormat::read_data()
         << QStringList {QStringLiteral("3: Is x < y ?|Sure||||yes|no|||A")};
     QTest::newRow("embedded image")
         << quiz(multichoice(
-               "<![CDATA[<p><img src=\"@@PLUGINFILE@@/a.png\"></p>]]>", twoAnswers, "html"))
+               "<![CDATA[<p><img src=\"@@PLUGINFILE@@/a.png\"></p>]]>", twoAnswers(), "html"))
         << QStringList {
                QStringLiteral("3: refused: the text embeds <img>, which a question cannot show")};
     QTest::newRow("true/false") << quiz(
@@ -69,32 +102,7 @@ void TestMoodleXmlFormat::read_data()
         << quiz(multichoice("Q", answer("-33.33333", "a") + answer("100", "b")))
         << QStringList {QStringLiteral("3: Q|||||a|b|||B"),
                QStringLiteral("note 3:1: negative fractions of wrong answers dropped")};
-    QTest::newRow("partial credit")
-        << quiz(multichoice("Q", answer("50", "a") + answer("50", "b")))
-        << QStringList {QStringLiteral("3: refused: fraction 50") + refusedTail};
-    QTest::newRow("several right answers")
-        << quiz(multichoice("Q", answer("100", "a") + answer("100", "b")))
-        << QStringList {QStringLiteral("3: refused: several right answers") + refusedTail};
-    QTest::newRow("other types") << quiz(
-        "<question type=\"essay\"><questiontext><text>E</text></questiontext></question>\n"
-        "<question type=\"shortanswer\"></question>\n<question type=\"matching\"/>\n")
-                                 << QStringList {QStringLiteral("3: refused: essay") + refusedTail,
-                                        QStringLiteral("4: refused: shortanswer") + refusedTail,
-                                        QStringLiteral("5: refused: matching") + refusedTail};
-    QTest::newRow("five choices") << quiz(
-        multichoice("Q", twoAnswers + answer("0", "c") + answer("0", "d") + answer("0", "e")))
-                                  << QStringList {QStringLiteral(
-                                         "3: refused: 5 choices; a question has at most 4")};
-    QTest::newRow("text too long")
-        << quiz(multichoice("1\n2\n3\n4\n5\n6", twoAnswers))
-        << QStringList {QStringLiteral(
-               "3: refused: the text needs 6 lines of 45 characters; a question has 5")};
-    QTest::newRow("character the code page lacks")
-        << quiz(multichoice("\xe2\x9c\x93", twoAnswers))
-        << QStringList {QStringLiteral("3: refused: Cannot save \"\u2713\" in question line 1.")};
-    QTest::newRow("not well-formed")
-        << QByteArray("<quiz><question type=\"multichoice\">")
-        << QStringList {QStringLiteral("error 1: not well-formed XML: Premature end of document.")};
+    addMoodleXmlRefusals();
 }
 
 void TestMoodleXmlFormat::read()
