@@ -44,12 +44,12 @@ Columns columnsOf(const CsvSyntax::Row &header, ParsedFile &file)
 }
 
 // The first cell of the row that cannot fill its box; empty when they all can.
-QString cellRefusal(const std::array<QString, QuestionRecord::FieldCount> &cells)
+QString cellRefusal(const std::array<QString, QuestionRecord::FieldCount> &cells, bool lineEnds)
 {
     for (int field = 0; field < QuestionRecord::RightAnswerField; ++field) {
         const QString &cell = cells[std::size_t(field)];
         const int box = field < TextLines ? LineLength : AnswerLength;
-        if (cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r')))
+        if (lineEnds && (cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))))
             return QStringLiteral("%1 holds a line end").arg(columnName(field));
         if (cell.size() > box)
             return QStringLiteral("%1 has %2 characters; its box holds %3")
@@ -75,7 +75,7 @@ SourceQuestion questionOf(const CsvSyntax::Row &row, const Columns &columns)
     for (int field = 0; field < QuestionRecord::RightAnswerField; ++field)
         (field < TextLines ? question.textLines : question.answers)
             .append(cells[std::size_t(field)]);
-    question.refusal = cellRefusal(cells);
+    question.refusal = cellRefusal(cells, row.hasLineEnds);
     const QString right = cells[QuestionRecord::RightAnswerField].trimmed().toUpper();
     if (right.size() == 1 && right[0] >= QLatin1Char('A') && right[0] <= QLatin1Char('D'))
         question.right = right[0].unicode() - u'A';

@@ -6,14 +6,16 @@ namespace {
 
 // Reads a quoted cell from just after its opening quote into `cell`, counting the line ends it
 // holds; gives the index after the closing quote.
-qsizetype readQuoted(const QString &text, qsizetype i, QString &cell, int &line)
+qsizetype readQuoted(const QString &text, qsizetype i, QString &cell, int &line, bool &lineEnds)
 {
     for (;;) {
         const qsizetype quote = text.indexOf(QLatin1Char('"'), i);
         const qsizetype end = quote < 0 ? text.size() : quote;
         const QStringView part = QStringView(text).sliced(i, end - i);
-        line += int(part.count(QLatin1Char('\n')) + part.count(QLatin1Char('\r'))
+        const int ends = int(part.count(QLatin1Char('\n')) + part.count(QLatin1Char('\r'))
             - part.count(QLatin1String("\r\n")));
+        line += ends;
+        lineEnds = lineEnds || ends > 0;
         cell += part;
         if (quote < 0)
             return end;
@@ -58,7 +60,7 @@ QList<Row> rowsOf(const QString &text, QChar separator)
         QString cell;
         const bool quoted = i < size && text[i] == QLatin1Char('"');
         if (quoted)
-            i = readQuoted(text, i + 1, cell, line);
+            i = readQuoted(text, i + 1, cell, line, row.hasLineEnds);
         // The rest of the cell up to its separator or line end is taken as written.
         qsizetype end = i;
         while (end < size && text[end] != separator && text[end] != QLatin1Char('\n')

@@ -11,6 +11,7 @@ struct Row
 {
     int line = 0; // where the row starts
     QStringList cells;
+    bool hasLineEnds = false; // a quoted cell holds a line end
 };
 
 // The separator of the header row: a semicolon when it has more of them than commas.

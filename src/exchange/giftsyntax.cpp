@@ -37,12 +37,17 @@ struct Item
 QList<Item> itemsOf(const QString &block)
 {
     QList<Item> items;
-    for (const QChar c : block) {
-        if (c == QLatin1Char('~') || c == QLatin1Char('='))
-            items.append({c, {}});
-        else if (!items.isEmpty())
-            items.last().text += c;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < block.size(); ++i) {
+        if (block[i] != QLatin1Char('~') && block[i] != QLatin1Char('='))
+            continue;
+        if (start >= 0)
+            items.last().text = block.sliced(start, i - start);
+        items.append({block[i], {}});
+        start = i + 1;
     }
+    if (start >= 0)
+        items.last().text = block.sliced(start);
     return items;
 }
 

@@ -63,9 +63,11 @@ QString refusalOf(
 bool storable(const QuestionRecord &record)
 {
     for (const QString &field : record.fields) {
-        // ASCII is the common case: storable but for line ends.
-        if (QtPrivate::isAscii(field) && !field.contains(QLatin1Char('\r'))
-            && !field.contains(QLatin1Char('\n')))
+        // Printable ASCII is the common case, and always storable: one quick pass finds it.
+        bool plain = true;
+        for (const QChar c : field)
+            plain &= c.unicode() >= 0x20 && c.unicode() < 0x7F;
+        if (plain)
             continue;
         for (const QChar c : field) {
             if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || !Windows1252::canEncode(c))

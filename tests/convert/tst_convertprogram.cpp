@@ -21,6 +21,7 @@ private slots:
     void importWrites();
     void exportWrites();
     void poolImportTakenBackOnFailure();
+    void helpAndVersion();
 
 private:
     struct Run
@@ -255,6 +256,17 @@ void TestConvertProgram::poolImportTakenBackOnFailure()
 #else
     QSKIP("needs a file size limit");
 #endif
+}
+
+void TestConvertProgram::helpAndVersion()
+{
+    const Run help = run({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith("Usage: torvale-convert [options] import FILE | export [SET]\n"));
+    QCOMPARE(help.errorLines, QStringList {QString()});
+    const Run version = run({QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QByteArray("torvale-convert " TORVALE_TEST_VERSION "\n"));
 }
 
 QTEST_GUILESS_MAIN(TestConvertProgram)
