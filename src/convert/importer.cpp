@@ -49,8 +49,8 @@ Status importIntoSet(
     return sets.append(request.setName, records);
 }
 
-Status importIntoPool(
-    const DataFolder &data, const ConversionRequest &request, const QList<QuestionRecord> &records)
+Status importIntoPool(const DataFolder &data, const ConversionRequest &request,
+    const QList<QuestionRecord> &records, Report &report)
 {
     const QuestionPool pool(data.poolPath());
     const Result<int> size = pool.size();
@@ -70,8 +70,10 @@ Status importIntoPool(
             continue;
         }
         // All or nothing: the files added so far go again.
-        for (const int taken : std::as_const(added))
-            (void)pool.remove(taken);
+        for (const int taken : std::as_const(added)) {
+            if (const Status removed = pool.remove(taken); !removed)
+                report.error(removed.error().message());
+        }
         return number.error();
     }
     return success();
@@ -133,8 +135,9 @@ int runImport(const ConversionRequest &request, Report &report)
 
     const DataFolder data(
         request.dataFolder.isEmpty() ? DataFolder::defaultRoot() : request.dataFolder);
-    const Status written = request.setName.isEmpty() ? importIntoPool(data, request, records)
-                                                     : importIntoSet(data, request, records);
+    const Status written = request.setName.isEmpty()
+        ? importIntoPool(data, request, records, report)
+        : importIntoSet(data, request, records);
     if (!written) {
         report.error(written.error().message());
         return 1;
