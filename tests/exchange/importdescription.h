@@ -4,6 +4,7 @@
 #include "exchange/textdecoding.h"
 
 #include <QStringList>
+#include <QTest>
 
 // How the refusal of a question type ends.
 const QString RefusedTail = QStringLiteral(
@@ -29,6 +30,14 @@ inline QStringList describeImport(Exchange::Format format, const QByteArray &byt
     for (const Exchange::Diagnostic &error : file.errors)
         lines.append(QStringLiteral("error %1: %2").arg(error.line).arg(error.text));
     return lines;
+}
+
+// Compares what reading the row's "input" gives with its "expected" description.
+inline void compareImport(Exchange::Format format)
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, expected);
+    QCOMPARE(describeImport(format, input), expected);
 }
 
 // What writing gave: the text, then one line per refusal and note: "refused N: why",

@@ -52,7 +52,7 @@ static void addAikenRefusals()
 
 void TestAikenFormat::read_data()
 {
-    QTest::addColumn<QByteArray>("aiken");
+    QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("two questions, both letter styles")
@@ -79,9 +79,7 @@ void TestAikenFormat::read_data()
 
 void TestAikenFormat::read()
 {
-    QFETCH(QByteArray, aiken);
-    QFETCH(QStringList, expected);
-    QCOMPARE(describeImport(Format::Aiken, aiken), expected);
+    compareImport(Format::Aiken);
 }
 
 void TestAikenFormat::write()

@@ -23,7 +23,7 @@ const QByteArray Header = "question line 1,question line 2,question line 3,quest
 
 void TestCsvFormat::read_data()
 {
-    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("every field, spaces kept")
@@ -65,9 +65,7 @@ void TestCsvFormat::read_data()
 
 void TestCsvFormat::read()
 {
-    QFETCH(QByteArray, csv);
-    QFETCH(QStringList, expected);
-    QCOMPARE(describeImport(Format::Csv, csv), expected);
+    compareImport(Format::Csv);
 }
 
 void TestCsvFormat::write()

@@ -58,7 +58,7 @@ static void addGiftRefusals()
 
 void TestGiftFormat::read_data()
 {
-    QTest::addColumn<QByteArray>("gift");
+    QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("multiple choice on one line")
@@ -115,9 +115,7 @@ void TestGiftFormat::read_data()
 
 void TestGiftFormat::read()
 {
-    QFETCH(QByteArray, gift);
-    QFETCH(QStringList, expected);
-    QCOMPARE(describeImport(Format::Gift, gift), expected);
+    compareImport(Format::Gift);
 }
 
 void TestGiftFormat::write_data()

@@ -75,7 +75,7 @@ static void addMoodleXmlRefusals()
 
 void TestMoodleXmlFormat::read_data()
 {
-    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("plain text keeps spaces and lines; category skipped") << quiz(
@@ -107,9 +107,7 @@ void TestMoodleXmlFormat::read_data()
 
 void TestMoodleXmlFormat::read()
 {
-    QFETCH(QByteArray, xml);
-    QFETCH(QStringList, expected);
-    QCOMPARE(describeImport(Format::MoodleXml, xml), expected);
+    compareImport(Format::MoodleXml);
 }
 
 void TestMoodleXmlFormat::write()
