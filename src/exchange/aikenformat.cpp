@@ -8,7 +8,7 @@ namespace {
 using namespace Exchange;
 
 // A choice "A) text" or "A. text" (the line trimmed).
-bool isChoice(const QString &line)
+bool isChoice(QStringView line)
 {
     return line.size() >= 3 && line[0] >= QLatin1Char('A') && line[0] <= QLatin1Char('Z')
         && (line[1] == QLatin1Char('.') || line[1] == QLatin1Char(')'))
@@ -21,7 +21,7 @@ class AikenReader
 public:
     ParsedFile read(const QString &text)
     {
-        const QStringList lines = splitLines(text);
+        const QList<QStringView> lines = splitLines(text);
         for (qsizetype i = 0; i < lines.size(); ++i)
             take(lines[i].trimmed(), int(i + 1));
         if (m_started)
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    void take(const QString &line, int number)
+    void take(QStringView line, int number)
     {
         if (line.isEmpty())
             return;
@@ -39,23 +39,23 @@ private:
             m_started = true;
             m_question = {};
             m_question.line = number;
-            m_question.textLines.append(line);
+            m_question.textLines.append(line.toString());
         } else if (isChoice(line)) {
             if (line[0] != letterOf(int(m_question.answers.size())))
                 m_problem = QStringLiteral("line %1: the choices are not lettered A, B, C ...")
                                 .arg(number);
-            m_question.answers.append(line.mid(3));
+            m_question.answers.append(line.sliced(3).toString());
         } else if (line.startsWith(QLatin1String("ANSWER:"))) {
-            setRight(line.mid(7).trimmed());
+            setRight(line.sliced(7).trimmed());
             finish(m_problem);
         } else if (m_question.answers.isEmpty()) {
-            m_question.textLines.append(line);
+            m_question.textLines.append(line.toString());
         } else {
             m_problem = QStringLiteral("line %1 is neither a choice nor ANSWER:").arg(number);
         }
     }
 
-    void setRight(const QString &letters)
+    void setRight(QStringView letters)
     {
         if (letters.size() == 1 && letters[0] >= QLatin1Char('A') && letters[0] <= QLatin1Char('Z'))
             m_question.right = letters[0].unicode() - u'A';

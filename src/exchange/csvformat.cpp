@@ -76,9 +76,10 @@ SourceQuestion questionOf(const CsvSyntax::Row &row, const Columns &columns)
         (field < TextLines ? question.textLines : question.answers)
             .append(cells[std::size_t(field)]);
     question.refusal = cellRefusal(cells, row.hasLineEnds);
-    const QString right = cells[QuestionRecord::RightAnswerField].trimmed().toUpper();
-    if (right.size() == 1 && right[0] >= QLatin1Char('A') && right[0] <= QLatin1Char('D'))
-        question.right = right[0].unicode() - u'A';
+    const QString right = cells[QuestionRecord::RightAnswerField].trimmed();
+    const QChar letter = right.size() == 1 ? right[0].toUpper() : QChar();
+    if (letter >= QLatin1Char('A') && letter <= QLatin1Char('D'))
+        question.right = letter.unicode() - u'A';
     else if (question.refusal.isEmpty())
         question.refusal
             = QStringLiteral("the right answer \"%1\" is not one of A to D").arg(right);
@@ -100,6 +101,7 @@ ParsedFile readCsv(const QString &text)
     const Columns columns = columnsOf(rows.first(), file);
     if (!file.errors.isEmpty())
         return file;
+    file.questions.reserve(rows.size() - 1);
     for (qsizetype r = 1; r < rows.size(); ++r) {
         const QStringList &cells = rows[r].cells;
         if (std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); }))
@@ -122,10 +124,10 @@ WrittenFile writeCsv(const QList<QuestionRecord> &records)
             file.refusals.append({0, int(i + 1), refusal});
             continue;
         }
-        QStringList cells;
         for (const QString &field : records[i].fields)
-            cells.append(CsvSyntax::quoted(field));
-        text += cells.join(QLatin1Char(',')) + lineEnd;
+            text += CsvSyntax::quoted(field) + QLatin1Char(',');
+        text.chop(1);
+        text += lineEnd;
     }
     file.bytes = text.toUtf8();
     return file;

@@ -81,6 +81,7 @@ ImportedFile importText(Format format, const QString &text)
         break;
     }
     ImportedFile imported {{}, std::move(parsed.notes), std::move(parsed.errors)};
+    imported.questions.reserve(parsed.questions.size());
     for (const SourceQuestion &question : parsed.questions)
         imported.questions.append(fitQuestion(question));
     return imported;

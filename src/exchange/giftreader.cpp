@@ -17,24 +17,39 @@ struct Block
     QString text;
 };
 
+// The block's text: its lines joined by line breaks, in one allocation.
+QString joined(const QList<QStringView> &lines)
+{
+    qsizetype size = lines.size();
+    for (const QStringView line : lines)
+        size += line.size();
+    QString text;
+    text.reserve(size);
+    for (const QStringView line : lines) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += line;
+    }
+    return text;
+}
+
 QList<Block> blocksOf(const QString &text)
 {
     QList<Block> blocks;
-    Block current;
-    const QStringList lines = splitLines(text);
+    int firstLine = 0;
+    QList<QStringView> current;
+    const QList<QStringView> lines = splitLines(text);
     for (qsizetype i = 0; i <= lines.size(); ++i) {
-        const QString line = i < lines.size() ? lines[i].trimmed() : QString();
+        const QStringView line = i < lines.size() ? lines[i].trimmed() : QStringView();
         if (line.startsWith(QLatin1String("//")) || line.startsWith(QLatin1String("$CATEGORY:")))
             continue;
         if (!line.isEmpty()) {
-            if (current.text.isEmpty())
-                current.line = int(i + 1);
-            else
-                current.text += QLatin1Char('\n');
-            current.text += lines[i];
-        } else if (!current.text.isEmpty()) {
-            blocks.append(current);
-            current = {};
+            if (current.isEmpty())
+                firstLine = int(i + 1);
+            current.append(lines[i]);
+        } else if (!current.isEmpty()) {
+            blocks.append({firstLine, joined(current)});
+            current.clear();
         }
     }
     return blocks;

@@ -63,11 +63,9 @@ QString refusalOf(
 bool storable(const QuestionRecord &record)
 {
     for (const QString &field : record.fields) {
-        // Printable ASCII is the common case, and always storable: one quick pass finds it.
-        bool plain = true;
-        for (const QChar c : field)
-            plain &= c.unicode() >= 0x20 && c.unicode() < 0x7F;
-        if (plain)
+        // ASCII is the common case, storable but for line ends; these checks are vectorised.
+        if (QtPrivate::isAscii(field) && !field.contains(QLatin1Char('\n'))
+            && !field.contains(QLatin1Char('\r')))
             continue;
         for (const QChar c : field) {
             if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || !Windows1252::canEncode(c))
@@ -175,7 +173,10 @@ ImportedQuestion fitQuestion(const SourceQuestion &question)
         record.fields[std::size_t(i)] = lines[i];
     for (qsizetype i = 0; i < answers.size(); ++i)
         record.fields[std::size_t(TextLines + i)] = answers[i];
-    record.fields[QuestionRecord::RightAnswerField] = letterOf(question.right);
+    // Shared letters: a set of thousands of questions needs no string per right answer.
+    static const QString Letters[AnswerCount]
+        = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    record.fields[QuestionRecord::RightAnswerField] = Letters[question.right];
     if (!storable(record)) {
         // The code page's refusal names the character and the field, as the editor does.
         imported.refusal = record.toBytes().error().message();

@@ -18,9 +18,9 @@ QString decodeText(QByteArrayView bytes)
     return Windows1252::decode(bytes);
 }
 
-QStringList splitLines(const QString &text)
+QList<QStringView> splitLines(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];

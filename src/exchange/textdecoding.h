@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
 namespace Exchange {
 
@@ -10,7 +11,7 @@ namespace Exchange {
 // the bytes are not valid UTF-8, as spreadsheets and older editors save.
 QString decodeText(QByteArrayView bytes);
 
-// The lines of a text: CR LF, a lone LF and a lone CR each end one.
-QStringList splitLines(const QString &text);
+// The lines of a text, as views into it: CR LF, a lone LF and a lone CR each end one.
+QList<QStringView> splitLines(QStringView text);
 
 } // namespace Exchange
