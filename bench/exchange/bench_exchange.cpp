@@ -1,7 +1,8 @@
 // Each format with a full set of 3276 questions: parsing (bytes to questions) and writing
 // (questions to bytes), without the data folder. Each is measured next to its floor: decoding the
 // format's bytes to a QString and splitting it into lines. The summary at the end gives each as
-// a multiple of its floor; the goal is 5 for GIFT, Aiken and CSV and 10 for Moodle XML.
+// a multiple of its floor; the goal is 5 for GIFT, Aiken and CSV and 10 for Moodle XML. On a busy
+// machine, --benchmark_repetitions=5 makes the summary use the medians.
 
 #include "exchange/formats.h"
 #include "exchange/textdecoding.h"
@@ -98,21 +99,32 @@ void floorBench(benchmark::State &state, Format format)
     }
 }
 
+// The benchmark's time: the median of its repetitions when it was repeated
+// (--benchmark_repetitions, steadier on a busy machine); 0 when it did not run.
+double timeOf(const RatioReporter &reporter, const std::string &name)
+{
+    for (const std::string &key : {name + "_median", name}) {
+        if (const auto found = reporter.times.find(key); found != reporter.times.end())
+            return found->second;
+    }
+    return 0;
+}
+
 void printSummary(const RatioReporter &reporter)
 {
     std::printf("\n%-18s %12s %12s %7s %6s\n", "operation", "cpu us", "floor us", "ratio", "goal");
     bool allWithinGoal = true;
     for (const auto &[name, format] : formats()) {
         const double goal = format == Format::MoodleXml ? 10 : 5;
-        const auto floorTime = reporter.times.find("floor/" + name);
+        const double floorTime = timeOf(reporter, "floor/" + name);
         for (const std::string operation : {"parse", "write"}) {
-            const auto time = reporter.times.find(operation + "/" + name);
-            if (time == reporter.times.end() || floorTime == reporter.times.end())
+            const double time = timeOf(reporter, operation + "/" + name);
+            if (time == 0 || floorTime == 0)
                 continue;
-            const double ratio = time->second / floorTime->second;
+            const double ratio = time / floorTime;
             allWithinGoal = allWithinGoal && ratio <= goal;
             std::printf("%-18s %12.1f %12.1f %7.2f %6.0f%s\n", (operation + " " + name).c_str(),
-                time->second, floorTime->second, ratio, goal, ratio > goal ? "  above goal" : "");
+                time, floorTime, ratio, goal, ratio > goal ? "  above goal" : "");
         }
     }
     std::printf("%s\n",
