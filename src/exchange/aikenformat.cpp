@@ -93,8 +93,12 @@ WrittenFile writeAiken(const QList<QuestionRecord> &records)
     QString text;
     for (qsizetype i = 0; i < records.size(); ++i) {
         const int number = int(i + 1);
-        QStringList lines = usedLines(records[i]);
-        lines.removeAll(QString());
+        // The reader trims each line; the spaces at their ends would only stand between words.
+        QStringList lines;
+        for (const QString &line : usedLines(records[i])) {
+            if (!line.trimmed().isEmpty())
+                lines.append(line.trimmed());
+        }
         QString refusal = listedExportRefusal(records[i], QStringLiteral("Aiken"));
         if (refusal.isEmpty() && lines.isEmpty())
             refusal = QStringLiteral("Aiken needs question text");
