@@ -18,6 +18,10 @@ private slots:
 // The rows of questions refused, with the reason.
 static void addGiftRefusals()
 {
+    QTest::newRow("image refused")
+        << QByteArray("[html]<img src=\"a.png\"> What? {=a ~b}")
+        << QStringList {QStringLiteral("1: refused: the text embeds <img>, which a question "
+                                       "cannot show")};
     const QList<std::pair<QByteArray, QString>> refusedTypes = {
         {"Write an essay. {}", QStringLiteral("essay")},
         {"Who? {=Grant =Ulysses S. Grant}", QStringLiteral("short answer")},
@@ -101,10 +105,6 @@ void TestGiftFormat::read_data()
     QTest::newRow("markers other than html keep the text")
         << QByteArray("[markdown]**Bold**? {=[moodle]a ~b}")
         << QStringList {QStringLiteral("1: **Bold**?|||||a|b|||A")};
-    QTest::newRow("image refused")
-        << QByteArray("[html]<img src=\"a.png\"> What? {=a ~b}")
-        << QStringList {QStringLiteral("1: refused: the text embeds <img>, which a question "
-                                       "cannot show")};
     QTest::newRow("penalties dropped") << QByteArray("Q? {=a ~%-50%b ~%0%c}")
                                        << QStringList {QStringLiteral("1: Q?|||||a|b|c||A"),
                                               QStringLiteral("note 1:0: dropped from this file "
