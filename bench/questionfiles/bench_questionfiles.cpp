@@ -5,6 +5,7 @@
 
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
+#include "ratioreporter.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -266,27 +267,6 @@ const std::vector<Operation> &operations()
     };
     return all;
 }
-
-// Prints as usual and keeps each benchmark's time per iteration for the summary.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    // Colours only on a terminal, so that saved figures stay plain text.
-    RatioReporter()
-        : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_None)
-    { }
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (!run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

@@ -160,6 +160,14 @@ Result<int> QuestionPool::add(const QuestionRecord &record) const
     }
 }
 
+Status QuestionPool::remove(int number) const
+{
+    QFile file(pathOf(number));
+    if (!file.remove())
+        return QuestionFileError::cannotWrite(file.fileName(), file.errorString());
+    return success();
+}
+
 Result<QuestionPool::DrawnQuestion> QuestionPool::draw(const RandomSource &random) const
 {
     Result<std::vector<int>> listed = listPool(m_folder);

@@ -44,6 +44,9 @@ public:
     // program adds at the same moment.
     Result<int> add(const QuestionRecord &record) const;
 
+    // Removes the pool file of that number, as when taking back what an import added.
+    Status remove(int number) const;
+
     // Draws a question: k = floor(N * r) + 1 among the N pool files in numeric order. A file
     // that vanished or cannot be read is passed over for a new draw among the rest; a file of
     // fewer than ten lines gives empty fields for the missing ones.

@@ -57,11 +57,20 @@ Status QuestionSets::start(const QString &name) const
 
 Status QuestionSets::append(const QString &name, const QuestionRecord &record) const
 {
+    return append(name, QList<QuestionRecord> {record});
+}
+
+Status QuestionSets::append(const QString &name, const QList<QuestionRecord> &records) const
+{
     if (!SetName::staysInFolder(name))
         return QuestionFileError::invalidSetName(name);
-    const Result<QByteArray> recordBytes = record.toBytes();
-    if (!recordBytes)
-        return recordBytes.error();
+    QByteArray recordBytes;
+    for (const QuestionRecord &record : records) {
+        const Result<QByteArray> one = record.toBytes();
+        if (!one)
+            return one.error();
+        recordBytes += one.value();
+    }
 
     const QString path = pathOf(name);
     const bool existed = QFileInfo::exists(path);
@@ -83,7 +92,7 @@ Status QuestionSets::append(const QString &name, const QuestionRecord &record) c
     const int fields = reader.countFields(MaxFields + 1);
     if (reader.hasError())
         return restore(QuestionFileError::cannotRead(path, reader.errorString()));
-    if (fields + QuestionRecord::FieldCount > MaxFields)
+    if (fields + QuestionRecord::FieldCount * records.size() > MaxFields)
         return restore(QuestionFileError::setFull(name));
 
     QByteArray bytes;
@@ -92,7 +101,7 @@ Status QuestionSets::append(const QString &name, const QuestionRecord &record) c
         return restore(QuestionFileError::cannotRead(path, file.errorString()));
     if (lastByte != '\n' && lastByte != '\r')
         bytes = QByteArrayLiteral("\r\n");
-    bytes += recordBytes.value();
+    bytes += recordBytes;
 
     if (!file.seek(oldSize))
         return restore(QuestionFileError::cannotWrite(path, file.errorString()));

@@ -36,6 +36,9 @@ public:
     // failure the set is as it was. A last line without its line end is ended first.
     Status append(const QString &name, const QuestionRecord &record) const;
 
+    // Appends several questions in one write: all of them land or none.
+    Status append(const QString &name, const QList<QuestionRecord> &records) const;
+
     // The number of fields of the set, at most MaxFields: a longer set (made by hand) counts as
     // its first MaxFields fields.
     Result<int> countFields(const QString &name) const;

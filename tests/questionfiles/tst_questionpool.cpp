@@ -38,6 +38,7 @@ private slots:
     void addReportsAFolderItCannotWriteTo_data();
     void addReportsAFolderItCannotWriteTo();
     void addOnAFullDisk();
+    void removeTakesAFileBack();
 
     void listingReportsAFolderItCannotRead();
 
@@ -251,6 +252,18 @@ void TstQuestionPool::addOnAFullDisk()
 #else
     QSKIP("The file size limit that stands in for a full disk is Linux only");
 #endif
+}
+
+void TstQuestionPool::removeTakesAFileBack()
+{
+    writePool(m_folder, {1, 2});
+    const QuestionPool pool(m_folder);
+    QVERIFY(pool.remove(2).ok());
+    QCOMPARE(numbersOf(pool), (std::vector<int> {1}));
+    const Status missing = pool.remove(2);
+    QVERIFY(!missing.ok());
+    QVERIFY(missing.error().message().startsWith(
+        QStringLiteral("Could not save %1: ").arg(QDir::toNativeSeparators(pool.pathOf(2)))));
 }
 
 void TstQuestionPool::listingReportsAFolderItCannotRead()

@@ -41,6 +41,7 @@ private slots:
     void appendToAMissingFolder();
 
     void limitOfASet();
+    void severalQuestionsInOneAppend();
     void longerSetReadsAsItsFirstFields();
 
     void readWindow_data();
@@ -286,6 +287,22 @@ void TstQuestionSets::appendToAMissingFolder()
     QCOMPARE(started.error().path(), path);
     QVERIFY(!started.error().reason().isEmpty());
     QVERIFY(!QFileInfo::exists(m_folder));
+}
+
+void TstQuestionSets::severalQuestionsInOneAppend()
+{
+    const QString name = QStringLiteral("several");
+    const QuestionSets sets(m_folder);
+    writeFile(pathOf(name), numberedLines(32747));
+    // Three questions would pass the limit: none of them lands.
+    const Status refused
+        = sets.append(name, QList<QuestionRecord> {record(1), record(2), record(3)});
+    QVERIFY(!refused.ok());
+    QCOMPARE(readFile(pathOf(name)), numberedLines(32747));
+    // Two fit, and land in order.
+    QVERIFY(sets.append(name, QList<QuestionRecord> {record(1), record(2)}).ok());
+    QCOMPARE(
+        readFile(pathOf(name)), numberedLines(32747) + bytesOf(record(1)) + bytesOf(record(2)));
 }
 
 void TstQuestionSets::limitOfASet()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// Prints as usual and keeps each benchmark's time per iteration for a summary of ratios: wall
+// time, or processor time for work that is all computation (it shakes less than wall time on a
+// shared machine).
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    enum class Clock { Wall, Processor };
+
+    // Colours only on a terminal, so that saved figures stay plain text.
+    explicit RatioReporter(Clock clock = Clock::Wall)
+        : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_None)
+        , m_clock(clock)
+    { }
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (!run.error_occurred)
+                times[run.benchmark_name()]
+                    = m_clock == Clock::Wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+        }
+    }
+
+    std::map<std::string, double> times;
+
+private:
+    Clock m_clock;
+};

@@ -1,0 +1,133 @@
+#include "commandline/commandline.h"
+
+#include "version.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+const QString DataFolderOption = QStringLiteral("data-folder");
+
+// Qt's own options of a window program, taken out of the arguments by the application object.
+QList<QCommandLineOption> qtWindowOptions()
+{
+    static const char *const withValue[] = {"platform", "platformpluginpath", "platformtheme",
+        "plugin", "display", "geometry", "style", "stylesheet", "session", "name", "title",
+        "qwindowgeometry", "qwindowtitle", "qwindowicon", "qmljsdebugger", "dialogs", "fontengine"};
+    static const char *const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    QList<QCommandLineOption> options;
+    for (const char *name : withValue) {
+        options.append(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
+        options.last().setFlags(QCommandLineOption::HiddenFromHelp);
+    }
+    for (const char *name : flags) {
+        options.append(QCommandLineOption(QString::fromLatin1(name)));
+        options.last().setFlags(QCommandLineOption::HiddenFromHelp);
+    }
+    return options;
+}
+
+// Why the folder cannot serve as the data root, in the system's words; empty when it can.
+QString unreadableFolderReason(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return info.isReadable() ? QString() : qt_error_string(EACCES);
+    if (info.exists())
+        return qt_error_string(ENOTDIR);
+    // Opening it asks the system why it is not there (missing, or a folder on the way denied).
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return qt_error_string(ENOTDIR);
+    return file.errorString();
+}
+
+CommandLine::Outcome ending(int code, const QString &text)
+{
+    CommandLine::Outcome outcome;
+    outcome.exitCode = code;
+    outcome.output = text;
+    return outcome;
+}
+
+} // namespace
+
+namespace CommandLine {
+
+QString version()
+{
+    return QStringLiteral(TORVALE_VERSION);
+}
+
+QString Outcome::value(const QString &option) const
+{
+    const QStringList values = m_values.value(option);
+    return values.isEmpty() ? QString() : values.last();
+}
+
+Outcome parse(const QStringList &arguments, const Program &program)
+{
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words such as -platform.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(program.description);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption dataFolder(DataFolderOption,
+        QStringLiteral("Use DIR as the data folder instead of the default one."),
+        QStringLiteral("DIR"));
+    parser.addOption(dataFolder);
+    parser.addOptions(program.options);
+    if (program.hasWindows)
+        parser.addOptions(qtWindowOptions());
+    if (!program.positionalSyntax.isEmpty())
+        parser.addPositionalArgument(
+            QStringLiteral("command"), program.positionalSyntax, program.positionalSyntax);
+
+    // The usage line names the program as typed, not by the path it was started from.
+    QString usage = parser.helpText();
+    usage.replace(
+        0, usage.indexOf(QLatin1String(" [options]")), QStringLiteral("Usage: ") + program.name);
+    if (!parser.parse(arguments))
+        return ending(2,
+            program.name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') + usage);
+    if (parser.isSet(help))
+        return ending(0, usage);
+    if (parser.isSet(versionOption))
+        return ending(0, program.name + QLatin1Char(' ') + version() + QLatin1Char('\n'));
+
+    Outcome outcome;
+    outcome.dataFolder = parser.value(dataFolder);
+    if (parser.isSet(dataFolder)) {
+        const QString reason = unreadableFolderReason(outcome.dataFolder);
+        if (!reason.isEmpty())
+            return ending(1,
+                QStringLiteral("Could not read %1: %2\n")
+                    .arg(QDir::toNativeSeparators(outcome.dataFolder), reason));
+    }
+    outcome.positional = parser.positionalArguments();
+    for (const QCommandLineOption &option : program.options) {
+        if (!parser.isSet(option))
+            continue;
+        for (const QString &name : option.names())
+            outcome.m_values.insert(name, parser.values(option));
+    }
+    return outcome;
+}
+
+int report(const Outcome &outcome)
+{
+    if (!outcome.exitCode)
+        return 0;
+    std::FILE *stream = *outcome.exitCode == 0 ? stdout : stderr;
+    std::fputs(outcome.output.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return *outcome.exitCode;
+}
+
+} // namespace CommandLine

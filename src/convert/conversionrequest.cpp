@@ -1,0 +1,130 @@
+#include "convert/conversionrequest.h"
+
+#include "questionfiles/setname.h"
+
+namespace SetName = QuestionFiles::SetName;
+
+namespace {
+
+QCommandLineOption option(const QStringList &names, const QString &help, const QString &value = {})
+{
+    return QCommandLineOption(names, help, value);
+}
+
+QString optionName(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The format named by the option, or the usage error.
+std::variant<std::optional<Exchange::Format>, QString> formatOption(
+    const CommandLine::Outcome &parsed, const char *name)
+{
+    if (!parsed.isSet(optionName(name)))
+        return std::optional<Exchange::Format>();
+    const QString value = parsed.value(optionName(name));
+    if (auto format = Exchange::formatNamed(value))
+        return format;
+    return QStringLiteral("unknown format \"%1\": use gift, aiken, moodle-xml or csv").arg(value);
+}
+
+// What is wrong with an import's command line; empty when nothing is.
+QString importError(const CommandLine::Outcome &parsed, Exchange::ConversionRequest &request)
+{
+    const QStringList &args = parsed.positional;
+    const bool pool = parsed.isSet(optionName("pool"));
+    if (args.size() != 2)
+        return QStringLiteral("import takes one FILE");
+    request.file = args[1];
+    if (pool == parsed.isSet(optionName("set")))
+        return QStringLiteral("import takes either --set NAME or --pool");
+    if (!pool && !SetName::isAcceptable(request.setName))
+        return QStringLiteral("\"%1\" is not a valid set name").arg(request.setName);
+    if (request.append && pool)
+        return QStringLiteral("--append goes with --set");
+    if (parsed.isSet(optionName("to")) || parsed.isSet(optionName("output")) || request.force)
+        return QStringLiteral("--to, -o and --force go with export");
+    return {};
+}
+
+// What is wrong with an export's command line; empty when nothing is.
+QString exportError(const CommandLine::Outcome &parsed, Exchange::ConversionRequest &request)
+{
+    const QStringList &args = parsed.positional;
+    const bool pool = parsed.isSet(optionName("pool"));
+    if (args.size() != (pool ? 1 : 2))
+        return QStringLiteral("export takes either SET or --pool");
+    request.setName = pool ? QString() : args[1];
+    if (!request.format)
+        request.format = Exchange::Format::Gift;
+    if (request.force && request.output.isEmpty())
+        return QStringLiteral("--force goes with -o FILE");
+    if (parsed.isSet(optionName("set")) || request.append || parsed.isSet(optionName("from")))
+        return QStringLiteral("--set, --append and --from go with import");
+    return {};
+}
+
+} // namespace
+
+namespace Exchange {
+
+CommandLine::Program convertProgram()
+{
+    const QString format = QStringLiteral("FORMAT");
+    return {
+        QStringLiteral("torvale-convert"),
+        QStringLiteral("Moves questions between the data folder and GIFT, Aiken, Moodle XML "
+                       "and CSV files.\n"
+                       "  torvale-convert import FILE --set NAME [--append] [--from FORMAT]\n"
+                       "  torvale-convert import FILE --pool [--from FORMAT]\n"
+                       "  torvale-convert export SET [--to FORMAT] [-o FILE [--force]]\n"
+                       "  torvale-convert export --pool [--to FORMAT] [-o FILE [--force]]\n"
+                       "FORMAT is gift, aiken, moodle-xml or csv."),
+        false,
+        {
+            option({QStringLiteral("set")}, QStringLiteral("Import into the set NAME."),
+                QStringLiteral("NAME")),
+            option({QStringLiteral("pool")}, QStringLiteral("Import into or export the pool.")),
+            option({QStringLiteral("append")}, QStringLiteral("Add to a set that exists.")),
+            option({QStringLiteral("from")}, QStringLiteral("The format of the file imported."),
+                format),
+            option({QStringLiteral("to")}, QStringLiteral("The format exported (gift)."), format),
+            option({QStringLiteral("o"), QStringLiteral("output")},
+                QStringLiteral("Write to FILE instead of standard output."),
+                QStringLiteral("FILE")),
+            option({QStringLiteral("force")}, QStringLiteral("Replace the output file.")),
+            option({QStringLiteral("dry-run")}, QStringLiteral("Check and report; write nothing.")),
+            option({QStringLiteral("keep-going")},
+                QStringLiteral("Convert the questions that are fine and report the others.")),
+        },
+        QStringLiteral("import FILE | export [SET]"),
+    };
+}
+
+std::variant<ConversionRequest, QString> requestOf(const CommandLine::Outcome &parsed)
+{
+    ConversionRequest request;
+    const QStringList &args = parsed.positional;
+    request.setName = parsed.value(optionName("set"));
+    request.append = parsed.isSet(optionName("append"));
+    request.output = parsed.value(optionName("output"));
+    request.force = parsed.isSet(optionName("force"));
+    request.dryRun = parsed.isSet(optionName("dry-run"));
+    request.keepGoing = parsed.isSet(optionName("keep-going"));
+    request.dataFolder = parsed.dataFolder;
+    const bool importing = args.value(0) == QLatin1String("import");
+    if (!importing && args.value(0) != QLatin1String("export"))
+        return QStringLiteral("say import or export");
+    request.direction
+        = importing ? ConversionRequest::Direction::Import : ConversionRequest::Direction::Export;
+    auto format = formatOption(parsed, importing ? "from" : "to");
+    if (const QString *error = std::get_if<QString>(&format))
+        return *error;
+    request.format = std::get<std::optional<Format>>(format);
+    const QString error = importing ? importError(parsed, request) : exportError(parsed, request);
+    if (!error.isEmpty())
+        return error;
+    return request;
+}
+
+} // namespace Exchange

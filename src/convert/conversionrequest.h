@@ -1,0 +1,35 @@
+#pragma once
+
+#include "commandline/commandline.h"
+#include "exchange/formats.h"
+
+#include <QString>
+#include <optional>
+#include <variant>
+
+namespace Exchange {
+
+// What the command line asks of torvale-convert.
+struct ConversionRequest
+{
+    enum class Direction { Import, Export };
+
+    Direction direction = Direction::Import;
+    QString file; // import: the file read
+    QString setName; // the set imported into or exported; empty for the pool
+    bool append = false;
+    std::optional<Format> format; // import: --from (detected when missing); export: --to
+    QString output; // export: -o FILE; empty for standard output
+    bool force = false;
+    bool dryRun = false;
+    bool keepGoing = false;
+    QString dataFolder; // empty for the default one
+};
+
+// The program's description and options for CommandLine::parse().
+CommandLine::Program convertProgram();
+
+// The request, or the usage error that explains what is wrong with the command line.
+std::variant<ConversionRequest, QString> requestOf(const CommandLine::Outcome &parsed);
+
+} // namespace Exchange

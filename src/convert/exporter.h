@@ -1,0 +1,11 @@
+#pragma once
+
+#include "convert/conversionrequest.h"
+#include "convert/report.h"
+
+namespace Exchange {
+
+// Writes a set or the pool in a format, to standard output or whole to a file. The exit status.
+int runExport(const ConversionRequest &request, Report &report);
+
+} // namespace Exchange

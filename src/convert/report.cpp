@@ -1,0 +1,43 @@
+#include "convert/report.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
+
+} // namespace
+
+namespace Exchange {
+
+void Report::diagnostic(const QString &file, const Diagnostic &diagnostic)
+{
+    QString line = QDir::toNativeSeparators(file) + QLatin1Char(':');
+    if (diagnostic.line > 0)
+        line += QString::number(diagnostic.line) + QLatin1Char(':');
+    if (diagnostic.question > 0)
+        line += QStringLiteral(" question %1:").arg(diagnostic.question);
+    printLine(line + QLatin1Char(' ') + diagnostic.text);
+}
+
+void Report::error(const QString &text)
+{
+    printLine(QStringLiteral("torvale-convert: ") + text);
+}
+
+void Report::finish(bool dryRun)
+{
+    QString counts = QStringLiteral("%1 imported, %2 exported, %3 refused")
+                         .arg(imported)
+                         .arg(exported)
+                         .arg(refused);
+    if (dryRun)
+        counts += QStringLiteral(" (dry run: nothing written)");
+    printLine(counts);
+}
+
+} // namespace Exchange

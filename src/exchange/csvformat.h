@@ -1,0 +1,13 @@
+#pragma once
+
+#include "exchange/question.h"
+
+namespace Exchange {
+
+// Spreadsheet rows: a header row naming the columns "question line 1" ... "question line 5",
+// "answer A" ... "answer D" and "right answer", then a question per row. Cells are separated by
+// commas or semicolons and quoted as RFC 4180 says.
+ParsedFile readCsv(const QString &text);
+WrittenFile writeCsv(const QList<QuestionFiles::QuestionRecord> &records);
+
+} // namespace Exchange

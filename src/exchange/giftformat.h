@@ -1,0 +1,11 @@
+#pragma once
+
+#include "exchange/question.h"
+
+namespace Exchange {
+
+// GIFT, the text format of Moodle's question import.
+ParsedFile readGift(const QString &text);
+WrittenFile writeGift(const QList<QuestionFiles::QuestionRecord> &records, const QString &name);
+
+} // namespace Exchange

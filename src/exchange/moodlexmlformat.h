@@ -1,0 +1,12 @@
+#pragma once
+
+#include "exchange/question.h"
+
+namespace Exchange {
+
+// Moodle XML, the question bank's own export format.
+ParsedFile readMoodleXml(const QString &text);
+WrittenFile writeMoodleXml(
+    const QList<QuestionFiles::QuestionRecord> &records, const QString &name);
+
+} // namespace Exchange

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "questionfiles/questionrecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace Exchange {
+
+// A question as a format holds it, before it is fitted into the ten fields of a record.
+struct SourceQuestion
+{
+    int line = 0; // where it starts in the file
+    QString refusal; // why it cannot become a question (its type, embedded media ...); or empty
+    QStringList textLines; // the question text, split where the source breaks its lines
+    QStringList answers; // the choices in order
+    int right = -1; // index of the right choice
+    bool keepSpaces = false; // false: each line and answer loses its leading and trailing spaces
+};
+
+// One problem or note about a question (`question` counts from 1) or about the whole file
+// (`question` 0).
+struct Diagnostic
+{
+    int line = 0;
+    int question = 0;
+    QString text;
+
+    friend bool operator==(const Diagnostic &, const Diagnostic &) = default;
+};
+
+// What a format's reader gives.
+struct ParsedFile
+{
+    QList<SourceQuestion> questions;
+    QList<Diagnostic> notes;
+    QList<Diagnostic> errors; // problems that refuse the whole file
+};
+
+// A question of the file after fitting: its record, or why it was refused.
+struct ImportedQuestion
+{
+    int line = 0;
+    std::optional<QuestionFiles::QuestionRecord> record;
+    QString refusal;
+};
+
+struct ImportedFile
+{
+    QList<ImportedQuestion> questions; // question N is at index N - 1
+    QList<Diagnostic> notes;
+    QList<Diagnostic> errors; // problems that refuse the whole file
+};
+
+// What a format's writer gives: the bytes of the questions it could write, the numbers (from 1)
+// of those it refused with the reason, and notes on what the format changed.
+struct WrittenFile
+{
+    QByteArray bytes;
+    QList<Diagnostic> refusals;
+    QList<Diagnostic> notes;
+};
+
+} // namespace Exchange

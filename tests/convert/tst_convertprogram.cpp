@@ -1,0 +1,275 @@
+#include "support/questionfixtures.h"
+#include "support/simulatedfulldisk.h"
+
+#include <QDirIterator>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace QuestionFixtures;
+
+class TstConvertProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void exitCodes_data();
+    void exitCodes();
+    void importWrites_data();
+    void importWrites();
+    void exportWrites();
+    void poolImportTakenBackOnFailure();
+    void helpAndVersion();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QStringList errorLines;
+    };
+    Run run(QStringList arguments) const;
+    QMap<QString, QByteArray> dataFiles() const;
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace {
+
+const QByteArray GoodGift = "Who's buried in Grant's tomb?{~Grant =Jefferson ~no one}\n\n"
+                            "2+2? {=4 ~3}\n";
+const QByteArray MixedGift = "2+2? {=4 ~3}\n\nWrite an essay. {}\n";
+
+QByteArray recordsBytes(const QStringList &records)
+{
+    QByteArray bytes;
+    for (const QString &fields : records) {
+        QuestionRecord record;
+        const QStringList parts = fields.split(QLatin1Char('|'));
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            record.fields[std::size_t(i)] = parts[i];
+        bytes += bytesOf(record);
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TstConvertProgram::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    writeFile(path(QStringLiteral("data/sets/existing")), bytesOf(record(1)));
+    writePool(path(QStringLiteral("data/randomfolder")), {1});
+    writeFile(path(QStringLiteral("good.gift")), GoodGift);
+    writeFile(path(QStringLiteral("mixed.txt")), MixedGift);
+    writeFile(path(QStringLiteral("notes.txt")), "Just some notes.\n");
+    writeFile(path(QStringLiteral("out.txt")), "keep me");
+}
+
+TstConvertProgram::Run TstConvertProgram::run(QStringList arguments) const
+{
+    arguments.replaceInStrings(QStringLiteral("DIR/"), m_dir->path() + QLatin1Char('/'));
+    arguments << QStringLiteral("--data-folder") << path(QStringLiteral("data"));
+    QProcess process;
+    process.start(QString::fromUtf8(CONVERT_PROGRAM), arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    // Messages name the temporary folder DIR, as the arguments do.
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError())
+                               .trimmed()
+                               .replace(m_dir->path(), QStringLiteral("DIR"));
+    return {process.exitCode(), process.readAllStandardOutput(), errors.split(QLatin1Char('\n'))};
+}
+
+QMap<QString, QByteArray> TstConvertProgram::dataFiles() const
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(
+        path(QStringLiteral("data")), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        files.insert(file, readFile(file));
+    }
+    return files;
+}
+
+void TstConvertProgram::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("lastLine");
+
+    const auto args
+        = [](const char *line) { return QString::fromUtf8(line).split(QLatin1Char(' ')); };
+    const QString nothing = QStringLiteral("0 imported, 0 exported, 0 refused");
+    QTest::newRow("refused question") << args("import DIR/mixed.txt --set new") << 1
+                                      << QStringLiteral("0 imported, 0 exported, 1 refused");
+    QTest::newRow("dry run") << args("import DIR/good.gift --set new --dry-run") << 0
+                             << QStringLiteral(
+                                    "2 imported, 0 exported, 0 refused (dry run: nothing written)");
+    QTest::newRow("pool dry run")
+        << args("import DIR/good.gift --pool --dry-run") << 0
+        << QStringLiteral("2 imported, 0 exported, 0 refused (dry run: nothing written)");
+    QTest::newRow("existing set") << args("import DIR/good.gift --set existing") << 1 << nothing;
+    QTest::newRow("unknown format") << args("import DIR/notes.txt --pool") << 1 << nothing;
+    QTest::newRow("missing file") << args("import DIR/missing.gift --pool") << 1 << nothing;
+    QTest::newRow("missing set") << args("export missing") << 1 << nothing;
+    QTest::newRow("output exists") << args("export existing -o DIR/out.txt") << 1 << nothing;
+    QTest::newRow("export dry run")
+        << args("export existing -o DIR/new.txt --dry-run") << 0
+        << QStringLiteral("0 imported, 1 exported, 0 refused (dry run: nothing written)");
+    QTest::newRow("no direction") << args("convert") << 2
+                                  << QStringLiteral("Try torvale-convert --help.");
+    QTest::newRow("set and pool") << args("import DIR/good.gift --set a --pool") << 2
+                                  << QStringLiteral("Try torvale-convert --help.");
+    QTest::newRow("bad set name") << args("import DIR/good.gift --set a/b") << 2
+                                  << QStringLiteral("Try torvale-convert --help.");
+    QTest::newRow("unknown format name")
+        << args("export existing --to docx") << 2 << QStringLiteral("Try torvale-convert --help.");
+    QTest::newRow("force without output")
+        << args("export existing --force") << 2 << QStringLiteral("Try torvale-convert --help.");
+    QTest::newRow("unknown option")
+        << args("export existing --frob") << 2 << QStringLiteral("import FILE | export [SET]");
+}
+
+void TstConvertProgram::exitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, lastLine);
+
+    const QMap<QString, QByteArray> before = dataFiles();
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.errorLines.last().contains(lastLine), qPrintable(result.errorLines.last()));
+    QCOMPARE(dataFiles(), before);
+    QCOMPARE(readFile(path(QStringLiteral("out.txt"))), QByteArray("keep me"));
+    QVERIFY(!QFile::exists(path(QStringLiteral("new.txt"))));
+}
+
+void TstConvertProgram::importWrites_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("errorLines");
+
+    const QByteArray grant = recordsBytes(
+        {QStringLiteral("Who's buried in Grant's tomb?|||||Grant|Jefferson|no one||B")});
+    const QByteArray four = recordsBytes({QStringLiteral("2+2?|||||4|3|||A")});
+    QTest::newRow("new set") << QStringList {QStringLiteral("import"),
+        QStringLiteral("DIR/good.gift"), QStringLiteral("--set"), QStringLiteral("new")}
+                             << 0 << QStringLiteral("data/sets/new") << grant + four
+                             << QStringList {QStringLiteral("2 imported, 0 exported, 0 refused")};
+    QTest::newRow("append") << QStringList {QStringLiteral("import"),
+        QStringLiteral("DIR/good.gift"), QStringLiteral("--set"), QStringLiteral("existing"),
+        QStringLiteral("--append")}
+                            << 0 << QStringLiteral("data/sets/existing")
+                            << bytesOf(record(1)) + grant + four
+                            << QStringList {QStringLiteral("2 imported, 0 exported, 0 refused")};
+    QTest::newRow("keep going")
+        << QStringList {QStringLiteral("import"), QStringLiteral("DIR/mixed.txt"),
+               QStringLiteral("--set"), QStringLiteral("new"), QStringLiteral("--keep-going")}
+        << 1 << QStringLiteral("data/sets/new") << four
+        << QStringList {QStringLiteral("DIR/mixed.txt")
+                   + QStringLiteral(":3: question 2: essay: only multiple choice with one "
+                                    "right answer and true/false questions can be imported"),
+               QStringLiteral("1 imported, 0 exported, 1 refused")};
+    QTest::newRow("pool") << QStringList {QStringLiteral("import"), QStringLiteral("DIR/good.gift"),
+        QStringLiteral("--pool")}
+                          << 0 << QStringLiteral("data/randomfolder/3") << four
+                          << QStringList {QStringLiteral("2 imported, 0 exported, 0 refused")};
+}
+
+void TstConvertProgram::importWrites()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, errorLines);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.errorLines, errorLines);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(readFile(path(file)), content);
+}
+
+void TstConvertProgram::exportWrites()
+{
+    writeFile(path(QStringLiteral("data/sets/bad")),
+        bytesOf(record(1)) + recordsBytes({QStringLiteral("Q|||||a|b|||E")}));
+    const Run toStdout = run({QStringLiteral("export"), QStringLiteral("existing"),
+        QStringLiteral("--to"), QStringLiteral("aiken")});
+    QCOMPARE(toStdout.exitCode, 0);
+    QCOMPARE(toStdout.out,
+        QByteArray("Q1 line 1 Q1 line 2 Q1 line 3 Q1 line 4 Q1 line 5\nA. Q1 answer A\n"
+                   "B. Q1 answer B\nC. Q1 answer C\nD. Q1 answer D\nANSWER: B\n\n"));
+    QCOMPARE(toStdout.errorLines.first(),
+        QStringLiteral("DIR/data/sets/existing")
+            + QStringLiteral(":1: question 1: Aiken holds one question line: lines joined"));
+
+    const Run forced = run({QStringLiteral("export"), QStringLiteral("existing"),
+        QStringLiteral("--to"), QStringLiteral("csv"), QStringLiteral("-o"),
+        QStringLiteral("DIR/out.txt"), QStringLiteral("--force")});
+    QCOMPARE(forced.exitCode, 0);
+    QVERIFY(readFile(path(QStringLiteral("out.txt"))).startsWith("question line 1,"));
+
+    const Run refused = run({QStringLiteral("export"), QStringLiteral("bad"), QStringLiteral("-o"),
+        QStringLiteral("DIR/new.txt")});
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.errorLines.first(),
+        QStringLiteral("DIR/data/sets/bad")
+            + QStringLiteral(":11: question 2: the right answer \"E\" is not one of A to D"));
+    QVERIFY(!QFile::exists(path(QStringLiteral("new.txt"))));
+
+    const Run keptGoing
+        = run({QStringLiteral("export"), QStringLiteral("bad"), QStringLiteral("--keep-going")});
+    QCOMPARE(keptGoing.exitCode, 1);
+    QVERIFY(keptGoing.out.startsWith("::bad 1::Q1 line 1"));
+    QCOMPARE(keptGoing.errorLines.last(), QStringLiteral("0 imported, 1 exported, 1 refused"));
+}
+
+void TstConvertProgram::poolImportTakenBackOnFailure()
+{
+#ifdef Q_OS_UNIX
+    // Pool files of 24 bytes, then one that the file size limit below cuts short.
+    writeFile(
+        path(QStringLiteral("many.gift")), "Q {=a ~b}\n\nR {=a ~b}\n\nA longer one {=a ~b}\n");
+    const QMap<QString, QByteArray> before = dataFiles();
+    Run result;
+    {
+        // The program inherits the limit.
+        const SimulatedFullDisk fullDisk(24);
+        result = run(
+            {QStringLiteral("import"), QStringLiteral("DIR/many.gift"), QStringLiteral("--pool")});
+    }
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(
+        result.errorLines.first().startsWith(QStringLiteral("torvale-convert: Could not save ")),
+        qPrintable(result.errorLines.join(QLatin1Char('\n'))));
+    QCOMPARE(dataFiles(), before);
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+void TstConvertProgram::helpAndVersion()
+{
+    const Run help = run({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith("Usage: torvale-convert [options] import FILE | export [SET]\n"));
+    QCOMPARE(help.errorLines, QStringList {QString()});
+    const Run version = run({QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QByteArray("torvale-convert " TORVALE_TEST_VERSION "\n"));
+}
+
+QTEST_GUILESS_MAIN(TstConvertProgram)
+#include "tst_convertprogram.moc"
+
+using QuestionFiles::QuestionRecord;

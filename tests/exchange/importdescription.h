@@ -1,0 +1,63 @@
+#pragma once
+
+#include "exchange/formats.h"
+#include "exchange/textdecoding.h"
+
+#include <QStringList>
+#include <QTest>
+
+// How the refusal of a question type ends.
+const QString RefusedTail = QStringLiteral(
+    ": only multiple choice with one right answer and true/false questions can be imported");
+
+// What reading a file gave, one line per question, note and error, so that a table row states
+// it in a few words: "LINE: field|field|...|right", "LINE: refused: why", "note LINE:N: text",
+// "error LINE: text".
+inline QStringList describeImport(Exchange::Format format, const QByteArray &bytes)
+{
+    const Exchange::ImportedFile file = Exchange::importText(format, Exchange::decodeText(bytes));
+    QStringList lines;
+    for (const Exchange::ImportedQuestion &question : file.questions) {
+        const QString what = question.record
+            ? QStringList(question.record->fields.begin(), question.record->fields.end())
+                  .join(QLatin1Char('|'))
+            : QStringLiteral("refused: ") + question.refusal;
+        lines.append(QStringLiteral("%1: %2").arg(question.line).arg(what));
+    }
+    for (const Exchange::Diagnostic &note : file.notes)
+        lines.append(
+            QStringLiteral("note %1:%2: %3").arg(note.line).arg(note.question).arg(note.text));
+    for (const Exchange::Diagnostic &error : file.errors)
+        lines.append(QStringLiteral("error %1: %2").arg(error.line).arg(error.text));
+    return lines;
+}
+
+// Compares what reading the row's "input" gives with its "expected" description.
+inline void compareImport(Exchange::Format format)
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, expected);
+    QCOMPARE(describeImport(format, input), expected);
+}
+
+// What writing gave: the text, then one line per refusal and note: "refused N: why",
+// "note N: text".
+inline QString describeExport(const Exchange::WrittenFile &file)
+{
+    QString text = QString::fromUtf8(file.bytes);
+    for (const Exchange::Diagnostic &refusal : file.refusals)
+        text += QStringLiteral("refused %1: %2\n").arg(refusal.question).arg(refusal.text);
+    for (const Exchange::Diagnostic &note : file.notes)
+        text += QStringLiteral("note %1: %2\n").arg(note.question).arg(note.text);
+    return text;
+}
+
+// A record from "field|field|...|right".
+inline QuestionFiles::QuestionRecord recordOf(const QString &fields)
+{
+    QuestionFiles::QuestionRecord record;
+    const QStringList parts = fields.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size() && i < QuestionFiles::QuestionRecord::FieldCount; ++i)
+        record.fields[std::size_t(i)] = parts[i];
+    return record;
+}

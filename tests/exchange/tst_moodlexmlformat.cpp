@@ -1,0 +1,146 @@
+#include "exchange/importdescription.h"
+
+#include <QTest>
+
+using Exchange::Format;
+
+class TstMoodleXmlFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void write();
+};
+
+namespace {
+
+QByteArray quiz(const QByteArray &questions)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n" + questions + "</quiz>\n";
+}
+
+QByteArray multichoice(
+    const QByteArray &text, const QByteArray &answers, const QByteArray &format = "plain_text")
+{
+    return "<question type=\"multichoice\"><name><text>n</text></name>"
+           "<questiontext format=\""
+        + format + "\"><text>" + text + "</text></questiontext>" + answers + "</question>\n";
+}
+
+QByteArray answer(const QByteArray &fraction, const QByteArray &text)
+{
+    return "<answer fraction=\"" + fraction + "\" format=\"html\"><text>" + text
+        + "</text><feedback><text>fb</text></feedback></answer>";
+}
+
+QByteArray twoAnswers()
+{
+    return answer("0", "a") + answer("100", "b");
+}
+
+} // namespace
+
+// The rows of questions refused, with the reason.
+static void addMoodleXmlRefusals()
+{
+    QTest::newRow("partial credit")
+        << quiz(multichoice("Q", answer("50", "a") + answer("50", "b")))
+        << QStringList {QStringLiteral("3: refused: fraction 50") + RefusedTail};
+    QTest::newRow("several right answers")
+        << quiz(multichoice("Q", answer("100", "a") + answer("100", "b")))
+        << QStringList {QStringLiteral("3: refused: several right answers") + RefusedTail};
+    QTest::newRow("other types") << quiz(
+        "<question type=\"essay\"><questiontext><text>E</text></questiontext></question>\n"
+        "<question type=\"shortanswer\"></question>\n<question type=\"matching\"/>\n")
+                                 << QStringList {QStringLiteral("3: refused: essay") + RefusedTail,
+                                        QStringLiteral("4: refused: shortanswer") + RefusedTail,
+                                        QStringLiteral("5: refused: matching") + RefusedTail};
+    QTest::newRow("five choices") << quiz(
+        multichoice("Q", twoAnswers() + answer("0", "c") + answer("0", "d") + answer("0", "e")))
+                                  << QStringList {QStringLiteral(
+                                         "3: refused: 5 choices; a question has at most 4")};
+    QTest::newRow("text too long")
+        << quiz(multichoice("1\n2\n3\n4\n5\n6", twoAnswers()))
+        << QStringList {QStringLiteral(
+               "3: refused: the text needs 6 lines of 45 characters; a question has 5")};
+    QTest::newRow("character the code page lacks")
+        << quiz(multichoice("\xe2\x9c\x93", twoAnswers()))
+        << QStringList {QStringLiteral("3: refused: Cannot save \"\u2713\" in question line 1.")};
+    QTest::newRow("not well-formed")
+        << QByteArray("<quiz><question type=\"multichoice\">")
+        << QStringList {QStringLiteral("error 1: not well-formed XML: Premature end of document.")};
+}
+
+void TstMoodleXmlFormat::read_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("plain text keeps spaces and lines; category skipped") << quiz(
+        "<question type=\"category\"><category><text>$course$/top/x</text></category>"
+        "</question>\n"
+        + multichoice(" one \n\n three",
+            answer("0", "a") + answer("100.0000000", "b") + answer("0", "")
+                + answer("0", "d"))) << QStringList {QStringLiteral("4:  one || three|||a|b||d|B")};
+    QTest::newRow("html made plain")
+        << quiz(multichoice("<![CDATA[<p>Is <b>x</b> &lt; y&nbsp;?</p>\n<p>Sure</p>]]>",
+               answer("100", "<![CDATA[<p>yes</p>]]>") + answer("0", "no"), "html"))
+        << QStringList {QStringLiteral("3: Is x < y ?|Sure||||yes|no|||A")};
+    QTest::newRow("embedded image")
+        << quiz(multichoice(
+               "<![CDATA[<p><img src=\"@@PLUGINFILE@@/a.png\"></p>]]>", twoAnswers(), "html"))
+        << QStringList {
+               QStringLiteral("3: refused: the text embeds <img>, which a question cannot show")};
+    QTest::newRow("true/false") << quiz(
+        "<question type=\"truefalse\"><questiontext format=\"html\"><text>Sky blue?</text>"
+        "</questiontext>"
+        + answer("0", "true") + answer("100", "false") + "</question>\n")
+                                << QStringList {QStringLiteral("3: Sky blue?|||||True|False|||B")};
+    QTest::newRow("negative fractions dropped with a note")
+        << quiz(multichoice("Q", answer("-33.33333", "a") + answer("100", "b")))
+        << QStringList {QStringLiteral("3: Q|||||a|b|||B"),
+               QStringLiteral("note 3:1: negative fractions of wrong answers dropped")};
+    addMoodleXmlRefusals();
+}
+
+void TstMoodleXmlFormat::read()
+{
+    compareImport(Format::MoodleXml);
+}
+
+void TstMoodleXmlFormat::write()
+{
+    const QList<QuestionRecord> records = {recordOf(QStringLiteral(" a <b> &|||||x||y|z|D")),
+        recordOf(QStringLiteral("Q|||||x\x01|y|||A"))};
+    const QString written
+        = describeExport(Exchange::exportRecords(Format::MoodleXml, records, QStringLiteral("s")));
+    QCOMPARE(written.split(QLatin1Char('\n')),
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+            "    <question type=\"category\">\n        <category>\n"
+            "            <text>$course$/top/s</text>\n        </category>\n    </question>\n"
+            "    <question type=\"multichoice\">\n        <name>\n"
+            "            <text>s 1</text>\n        </name>\n"
+            "        <questiontext format=\"plain_text\">\n"
+            "            <text> a &lt;b&gt; &amp;\n\n\n\n</text>\n        </questiontext>\n"
+            "        <single>true</single>\n        <shuffleanswers>0</shuffleanswers>\n"
+            "        <answernumbering>ABCD</answernumbering>\n"
+            "        <answer fraction=\"0\" format=\"plain_text\">\n"
+            "            <text>x</text>\n        </answer>\n"
+            "        <answer fraction=\"0\" format=\"plain_text\">\n"
+            "            <text></text>\n        </answer>\n"
+            "        <answer fraction=\"0\" format=\"plain_text\">\n"
+            "            <text>y</text>\n        </answer>\n"
+            "        <answer fraction=\"100\" format=\"plain_text\">\n"
+            "            <text>z</text>\n        </answer>\n"
+            "    </question>\n</quiz>\n"
+            "refused 2: XML cannot hold the character U+0001 in answer A\n")
+            .split(QLatin1Char('\n')));
+}
+
+QTEST_GUILESS_MAIN(TstMoodleXmlFormat)
+#include "tst_moodlexmlformat.moc"
+
+using QuestionFiles::QuestionRecord;
