@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using QuestionFiles::QuestionRecord;
+
 using namespace QuestionFixtures;
 
 class TstConvertProgram : public QObject
@@ -271,5 +273,3 @@ void TstConvertProgram::helpAndVersion()
 
 QTEST_GUILESS_MAIN(TstConvertProgram)
 #include "tst_convertprogram.moc"
-
-using QuestionFiles::QuestionRecord;

@@ -1,6 +1,8 @@
-#include "exchange/importdescription.h"
+#include "importdescription.h"
 
 #include <QTest>
+
+using QuestionFiles::QuestionRecord;
 
 using Exchange::Format;
 
@@ -98,5 +100,3 @@ void TstAikenFormat::write()
 
 QTEST_GUILESS_MAIN(TstAikenFormat)
 #include "tst_aikenformat.moc"
-
-using QuestionFiles::QuestionRecord;

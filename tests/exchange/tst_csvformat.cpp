@@ -1,6 +1,8 @@
-#include "exchange/importdescription.h"
+#include "importdescription.h"
 
 #include <QTest>
+
+using QuestionFiles::QuestionRecord;
 
 using Exchange::Format;
 
@@ -80,5 +82,3 @@ void TstCsvFormat::write()
 
 QTEST_GUILESS_MAIN(TstCsvFormat)
 #include "tst_csvformat.moc"
-
-using QuestionFiles::QuestionRecord;

@@ -1,6 +1,8 @@
-#include "exchange/importdescription.h"
+#include "importdescription.h"
 
 #include <QTest>
+
+using QuestionFiles::QuestionRecord;
 
 using Exchange::Format;
 
@@ -154,5 +156,3 @@ void TstGiftFormat::write()
 
 QTEST_GUILESS_MAIN(TstGiftFormat)
 #include "tst_giftformat.moc"
-
-using QuestionFiles::QuestionRecord;

@@ -1,6 +1,8 @@
-#include "exchange/importdescription.h"
+#include "importdescription.h"
 
 #include <QTest>
+
+using QuestionFiles::QuestionRecord;
 
 using Exchange::Format;
 
@@ -142,5 +144,3 @@ void TstMoodleXmlFormat::write()
 
 QTEST_GUILESS_MAIN(TstMoodleXmlFormat)
 #include "tst_moodlexmlformat.moc"
-
-using QuestionFiles::QuestionRecord;

@@ -1,6 +1,8 @@
-#include "exchange/importdescription.h"
+#include "importdescription.h"
 
 #include <QTest>
+
+using QuestionFiles::QuestionRecord;
 
 using Exchange::Format;
 
@@ -92,5 +94,3 @@ void TstRoundTrip::roundTrip()
 
 QTEST_GUILESS_MAIN(TstRoundTrip)
 #include "tst_roundtrip.moc"
-
-using QuestionFiles::QuestionRecord;

@@ -13,6 +13,7 @@
 #include <set>
 
 using QuestionFiles::QuestionPool;
+using QuestionFiles::Status;
 using QuestionFiles::QuestionRecord;
 using QuestionFiles::Result;
 
