@@ -94,8 +94,7 @@ void Form1::stopit()
 
 void Form1::Command2_Click()
 {
-    File2->refresh();
-    File2->show();
+    showSetPicker();
     Command14->show();
     for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5, Command24})
         button->hide();
@@ -113,8 +112,7 @@ void Form1::Command3_Click()
 
 void Form1::Command4_Click()
 {
-    File2->refresh();
-    File2->show();
+    showSetPicker();
     for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5})
         button->hide();
     Command23->show();
@@ -141,8 +139,16 @@ void Form1::Command24_Click()
     for (QPushButton *button : {Command1, Command2, Command3, Command4, Command5, Command24})
         button->hide();
     Command25->show();
+    showSetPicker();
+}
+
+// An unreadable sets folder would show as an empty picker, as if there were no sets.
+void Form1::showSetPicker()
+{
     File2->refresh();
     File2->show();
+    if (!File2->readError().isEmpty())
+        message(File2->readError());
 }
 
 bool Form1::onPickerOrNamingScreen() const

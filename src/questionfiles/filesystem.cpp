@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -38,21 +39,20 @@ template<typename Char> int canonicalNumber(const Char *name, qsizetype length, 
     return value <= maxNumber ? value : 0;
 }
 
-#ifdef Q_OS_UNIX
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-#endif
-
 } // namespace
 
 namespace FileSystem {
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 #ifdef Q_OS_UNIX
 // One readdir pass: the pool is listed at every add and draw, so it must cost no more than the
 // directory read itself (no stat for entries whose type the directory already tells).
-std::optional<std::vector<int>> numberedFiles(const QString &folder, int maxNumber, QString &reason)
+std::optional<std::vector<int>> numberedFiles(
+    const QString &folder, int maxNumber, QString &reason, QStringList *ownHiddenFiles)
 {
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir) {
@@ -66,15 +66,20 @@ std::optional<std::vector<int>> numberedFiles(const QString &folder, int maxNumb
         const dirent *entry = ::readdir(dir);
         if (!entry)
             break;
+        if (entry->d_name[0] == '.') {
+            if (ownHiddenFiles && isOwnHiddenName(QFile::decodeName(entry->d_name)))
+                ownHiddenFiles->append(QFile::decodeName(entry->d_name));
+            continue;
+        }
         const int number
             = canonicalNumber(entry->d_name, qsizetype(std::strlen(entry->d_name)), maxNumber);
         if (number == 0)
             continue;
         bool regularFile = entry->d_type == DT_REG;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+        if (entry->d_type == DT_UNKNOWN) {
             struct stat info;
-            regularFile
-                = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+            regularFile = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(info.st_mode);
         }
         if (regularFile)
             numbers.push_back(number);
@@ -88,17 +93,20 @@ std::optional<std::vector<int>> numberedFiles(const QString &folder, int maxNumb
     return numbers;
 }
 #else
-std::optional<std::vector<int>> numberedFiles(const QString &folder, int maxNumber, QString &reason)
+std::optional<std::vector<int>> numberedFiles(
+    const QString &folder, int maxNumber, QString &reason, QStringList *ownHiddenFiles)
 {
     if (!QFileInfo(folder).isDir()) {
         reason = QStringLiteral("No such folder");
         return std::nullopt;
     }
     std::vector<int> numbers;
-    QDirIterator it(folder, QDir::Files);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
+        if (ownHiddenFiles && isOwnHiddenName(name))
+            ownHiddenFiles->append(name);
         if (const int number = canonicalNumber(name.utf16(), name.size(), maxNumber))
             numbers.push_back(number);
     }
@@ -127,9 +135,13 @@ RenameOutcome renameNoReplace(const QString &from, const QString &to, QString &r
         ::unlink(source.constData());
         return RenameOutcome::Renamed;
     }
-    if (errno == EEXIST)
+    const int error = errno;
+    // A network folder may give another reason than "exists" for a target that another machine
+    // made (sshfs says "Operation not permitted"); the target itself tells.
+    struct stat info;
+    if (error == EEXIST || ::lstat(target.constData(), &info) == 0)
         return RenameOutcome::TargetExists;
-    reason = systemReason(errno);
+    reason = systemReason(error);
     return RenameOutcome::Failed;
 #elif defined(Q_OS_WIN)
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
@@ -142,6 +154,39 @@ RenameOutcome renameNoReplace(const QString &from, const QString &to, QString &r
         return RenameOutcome::TargetExists;
     reason = qt_error_string(int(error));
     return RenameOutcome::Failed;
+#endif
+}
+
+bool createHiddenFile(QFile &file, const QString &folder, QLatin1String prefix)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Concatenated rather than formatted: a folder name may itself hold "%1" or "%2".
+        file.setFileName(folder + QLatin1Char('/') + prefix
+            + QStringLiteral("%1").arg(
+                QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+        // Unbuffered, so that a write the system refuses part-way reports why.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        if (!file.exists())
+            return false;
+    }
+    return false;
+}
+
+bool renameReplacing(const QString &from, const QString &to, QString &reason)
+{
+#ifdef Q_OS_UNIX
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    reason = systemReason(errno);
+    return false;
+#elif defined(Q_OS_WIN)
+    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    reason = qt_error_string(int(::GetLastError()));
+    return false;
 #endif
 }
 
