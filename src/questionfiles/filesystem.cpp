@@ -39,6 +39,48 @@ template<typename Char> int canonicalNumber(const Char *name, qsizetype length, 
     return value <= maxNumber ? value : 0;
 }
 
+#ifdef Q_OS_UNIX
+// One readdir pass over the folder: `visit` gets each entry's name and a function telling
+// whether it is a regular file (not a link), which costs a stat only where the directory does
+// not tell. False, with `reason` set, when the folder cannot be read.
+template<typename Visit> bool readFolder(const QString &folder, QString &reason, Visit visit)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        reason = FileSystem::systemReason(errno);
+        return false;
+    }
+    // readdir tells the end from a failure only by errno, which fstatat may have set.
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const auto isRegular = [&] {
+            if (entry->d_type != DT_UNKNOWN)
+                return entry->d_type == DT_REG;
+            struct stat info;
+            return ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(info.st_mode);
+        };
+        visit(entry->d_name, isRegular);
+    }
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0)
+        reason = FileSystem::systemReason(readError);
+    return readError == 0;
+}
+
+// Whether a picked name opens the same file it was listed for: a name that is not valid in
+// the system's encoding decodes to another name, and a backslash means a folder separator
+// where the windows' names are read.
+bool opensByItsName(const char *bytes, const QString &name)
+{
+    return QFile::encodeName(name) == bytes && !name.contains(QLatin1Char('\\'));
+}
+#endif
+
 } // namespace
 
 namespace FileSystem {
@@ -54,43 +96,33 @@ QString systemReason(int error)
 std::optional<std::vector<int>> numberedFiles(
     const QString &folder, int maxNumber, QString &reason, QStringList *ownHiddenFiles)
 {
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) {
-        reason = systemReason(errno);
-        return std::nullopt;
-    }
     std::vector<int> numbers;
-    // readdir tells the end from a failure only by errno, which fstatat below may have set.
-    for (;;) {
-        errno = 0;
-        const dirent *entry = ::readdir(dir);
-        if (!entry)
-            break;
-        if (entry->d_name[0] == '.') {
-            if (ownHiddenFiles && isOwnHiddenName(QFile::decodeName(entry->d_name)))
-                ownHiddenFiles->append(QFile::decodeName(entry->d_name));
-            continue;
+    const bool read = readFolder(folder, reason, [&](const char *name, const auto &isRegular) {
+        if (name[0] == '.') {
+            if (ownHiddenFiles && isOwnHiddenName(QFile::decodeName(name)))
+                ownHiddenFiles->append(QFile::decodeName(name));
+            return;
         }
-        const int number
-            = canonicalNumber(entry->d_name, qsizetype(std::strlen(entry->d_name)), maxNumber);
-        if (number == 0)
-            continue;
-        bool regularFile = entry->d_type == DT_REG;
-        if (entry->d_type == DT_UNKNOWN) {
-            struct stat info;
-            regularFile = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
-                && S_ISREG(info.st_mode);
-        }
-        if (regularFile)
+        const int number = canonicalNumber(name, qsizetype(std::strlen(name)), maxNumber);
+        if (number != 0 && isRegular())
             numbers.push_back(number);
-    }
-    const int readError = errno;
-    ::closedir(dir);
-    if (readError != 0) {
-        reason = systemReason(readError);
+    });
+    if (!read)
         return std::nullopt;
-    }
     return numbers;
+}
+
+std::optional<QStringList> visibleFiles(const QString &folder, QString &reason)
+{
+    QStringList names;
+    const bool read = readFolder(folder, reason, [&](const char *name, const auto &isRegular) {
+        const QString decoded = QFile::decodeName(name);
+        if (name[0] != '.' && isRegular() && opensByItsName(name, decoded))
+            names.append(decoded);
+    });
+    if (!read)
+        return std::nullopt;
+    return names;
 }
 #else
 std::optional<std::vector<int>> numberedFiles(
@@ -111,6 +143,15 @@ std::optional<std::vector<int>> numberedFiles(
             numbers.push_back(number);
     }
     return numbers;
+}
+
+std::optional<QStringList> visibleFiles(const QString &folder, QString &reason)
+{
+    if (!QFileInfo(folder).isDir()) {
+        reason = QStringLiteral("No such folder");
+        return std::nullopt;
+    }
+    return QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
 }
 #endif
 

@@ -1,5 +1,5 @@
-// The folder-wide calls of FileSystem: listing what a user may pick, removing what a crash left
-// behind, and syncing a folder's entries.
+// The folder-wide calls of FileSystem beside the listings: removing what a crash left behind,
+// and syncing a folder's entries.
 
 #include "questionfiles/filesystem.h"
 
@@ -24,14 +24,6 @@ namespace {
 // A crash leaves its hidden files behind; a program still writing one touched it moments ago.
 constexpr qint64 LeftoverAgeSeconds = 60 * 60;
 
-// Whether a picked name opens the same file it was listed for: a name that is not valid in
-// the system's encoding decodes to another name, and a backslash means a folder separator
-// where the windows' names are read.
-bool opensByItsName(const char *bytes, const QString &name)
-{
-    return QFile::encodeName(name) == bytes && !name.contains(QLatin1Char('\\'));
-}
-
 } // namespace
 
 namespace FileSystem {
@@ -49,40 +41,6 @@ bool isOwnHiddenName(const QString &name)
 }
 
 #ifdef Q_OS_UNIX
-std::optional<QStringList> visibleFiles(const QString &folder, QString &reason)
-{
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) {
-        reason = systemReason(errno);
-        return std::nullopt;
-    }
-    QStringList names;
-    for (;;) {
-        errno = 0;
-        const dirent *entry = ::readdir(dir);
-        if (!entry)
-            break;
-        if (entry->d_name[0] == '.')
-            continue;
-        bool regularFile = entry->d_type == DT_REG;
-        if (entry->d_type == DT_UNKNOWN) {
-            struct stat info;
-            regularFile = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
-                && S_ISREG(info.st_mode);
-        }
-        const QString name = QFile::decodeName(entry->d_name);
-        if (regularFile && opensByItsName(entry->d_name, name))
-            names.append(name);
-    }
-    const int readError = errno;
-    ::closedir(dir);
-    if (readError != 0) {
-        reason = systemReason(readError);
-        return std::nullopt;
-    }
-    return names;
-}
-
 bool syncFolder(const QString &folder, QString &reason)
 {
     const int fd
@@ -98,15 +56,6 @@ bool syncFolder(const QString &folder, QString &reason)
     return synced;
 }
 #else
-std::optional<QStringList> visibleFiles(const QString &folder, QString &reason)
-{
-    if (!QFileInfo(folder).isDir()) {
-        reason = QStringLiteral("Not a folder");
-        return std::nullopt;
-    }
-    return QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
-}
-
 bool syncFolder(const QString &, QString &)
 {
     // Windows writes a folder's entries through on its own.
