@@ -54,15 +54,16 @@ void Form1::Form_Load()
     stopit();
 }
 
-// Only into a data root made a moment ago, so that nothing of the user's is ever touched.
+// Only into a data root made a moment ago, so that nothing of the user's is ever touched. The
+// set is written in one append, as an import is.
 void Form1::writeSamples()
 {
     const std::vector<QuestionRecord> questions = sampleQuestions();
-    for (const QuestionRecord &question : questions) {
-        if (const Status appended = m_sets.append(SampleSetName, question); !appended) {
-            showError(appended.error());
-            return;
-        }
+    const Status appended
+        = m_sets.append(SampleSetName, QList<QuestionRecord>(questions.begin(), questions.end()));
+    if (!appended) {
+        showError(appended.error());
+        return;
     }
     for (const QuestionRecord &question : questions) {
         if (const Result<int> added = m_pool.add(question); !added) {

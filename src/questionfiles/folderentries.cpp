@@ -78,7 +78,10 @@ void removeLeftovers(const QString &folder, const QStringList &ownHiddenFiles)
 void removeLeftovers(const QString &folder)
 {
     QStringList own;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    // The names first, so that the sets themselves are not looked at one by one.
+    const QStringList patterns {NewQuestionPrefix + QLatin1Char('*'),
+        NewSetPrefix + QLatin1Char('*'), LockPrefix + QLatin1Char('*')};
+    QDirIterator it(folder, patterns, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
         if (isOwnHiddenName(it.fileName()))
