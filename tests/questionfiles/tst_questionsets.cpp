@@ -58,6 +58,7 @@ private slots:
     void setInUseByAnotherProgram_data();
     void setInUseByAnotherProgram();
     void appendOfSeveralQuestionsIsOneWrite();
+    void setsFolderMayBeALink();
 
 private:
     QString pathOf(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
@@ -519,6 +520,25 @@ void TstQuestionSets::appendOfSeveralQuestionsIsOneWrite()
     unencodable.fields[0] = QStringView(u"\u03C0").toString();
     QVERIFY(!counting.append(QStringLiteral("set"), {record(6), unencodable}).ok());
     QCOMPARE(readFile(pathOf(QStringLiteral("set"))), four);
+}
+
+void TstQuestionSets::setsFolderMayBeALink()
+{
+#ifdef Q_OS_UNIX
+    // Only the entries of the folder must be regular files; the folder itself may be a link,
+    // as a class's folder on a network share often is.
+    const QString linked = m_dir->filePath(QStringLiteral("linked sets"));
+    QVERIFY(QFile::link(m_folder, linked));
+    const QuestionSets sets(linked);
+    QVERIFY(sets.start(QStringLiteral("new")).ok());
+    QVERIFY(sets.append(QStringLiteral("new"), record(1)).ok());
+    QVERIFY(sets.exists(QStringLiteral("new")));
+    QCOMPARE(fieldsIn(sets, QStringLiteral("new")), 10);
+    QCOMPARE(sets.names().value(), QStringList {QStringLiteral("new")});
+    QCOMPARE(readFile(pathOf(QStringLiteral("new"))), bytesOf(record(1)));
+#else
+    QSKIP("Folder links are made with POSIX calls");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstQuestionSets)
