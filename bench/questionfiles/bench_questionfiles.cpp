@@ -1,7 +1,7 @@
 // The question files at their limits: a pool of 32767 questions (size, draw), one of 32766 (add),
-// and a set of 32767 fields (count, reading the last question). Each operation is measured next
-// to its floor: the same system calls done by hand with nothing around them. The summary at the
-// end gives each operation as a multiple of its floor.
+// a set of 32767 fields (count, reading the last question) and one of 32757 (append). Each
+// operation is measured next to its floor: the same system calls done by hand with nothing around
+// them. The summary at the end gives each operation as a multiple of its floor.
 
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct Fixture
     QString addPool;
     QString setsFolder;
     QString setName = QStringLiteral("long set");
+    QString appendSetName = QStringLiteral("almost full set");
 
     Fixture()
     {
@@ -82,9 +84,17 @@ struct Fixture
             end = set.indexOf("\r\n", end) + 2;
         set.truncate(end);
         writeFile(setPath(), set);
+        // Ten fields fewer: room for exactly one more question.
+        for (int field = 0; field < QuestionRecord::FieldCount; ++field)
+            end = set.lastIndexOf("\r\n", end - 3) + 2;
+        set.truncate(end);
+        writeFile(appendSetPath(), set);
+        appendSetSize = set.size();
     }
 
     QString setPath() const { return setsFolder + QLatin1Char('/') + setName; }
+    QString appendSetPath() const { return setsFolder + QLatin1Char('/') + appendSetName; }
+    qint64 appendSetSize = 0;
 
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
@@ -129,6 +139,26 @@ void readSmallFile(const QByteArray &path)
     ::close(fd);
 }
 
+// The folder's entries put on the disk, as after a rename into the pool or a new set.
+void syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The number of lines of an open file, read in one go from its start.
+int countLines(int fd, std::vector<char> &buffer)
+{
+    const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), 0);
+    int lines = 0;
+    const char *end = buffer.data() + std::max<ssize_t>(got, 0);
+    for (const char *p = buffer.data();
+         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))); ++p)
+        ++lines;
+    return lines;
+}
+
 void poolSizeFloor(benchmark::State &state)
 {
     const QByteArray folder = QFile::encodeName(fixture->fullPool);
@@ -160,6 +190,7 @@ void poolAddFloor(benchmark::State &state)
         ::fsync(fd);
         ::close(fd);
         ::renameat2(AT_FDCWD, hidden.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+        syncFolder(folder);
         state.PauseTiming();
         ::unlink(target.constData());
         state.ResumeTiming();
@@ -172,14 +203,41 @@ void setReadFloor(benchmark::State &state)
     std::vector<char> buffer(size_t(QFile(fixture->setPath()).size() + 1));
     for (auto _ : state) {
         const int fd = ::open(path.constData(), O_RDONLY);
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        benchmark::DoNotOptimize(countLines(fd, buffer));
         ::close(fd);
-        int lines = 0;
-        const char *end = buffer.data() + got;
-        for (const char *p = buffer.data();
-             (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))); ++p)
-            ++lines;
-        benchmark::DoNotOptimize(lines);
+    }
+}
+
+// The lock taken and let go (its file created exclusively, its owner written and synced, as
+// QLockFile does), the folder passed over for leftovers, the set counted, its last byte read,
+// the question appended and synced.
+void setAppendFloor(benchmark::State &state)
+{
+    const QByteArray folder = QFile::encodeName(fixture->setsFolder);
+    const QByteArray path = QFile::encodeName(fixture->appendSetPath());
+    const QByteArray lock = folder + "/.lock-0123456789abcdef";
+    const QByteArray lockText = "12345\nbench_questionfiles\nhost\n";
+    const QByteArray bytes = longQuestion(0).toBytes().value();
+    std::vector<char> buffer(size_t(fixture->appendSetSize + bytes.size() + 1));
+    for (auto _ : state) {
+        const int lockFd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        benchmark::DoNotOptimize(::write(lockFd, lockText.constData(), size_t(lockText.size())));
+        ::fdatasync(lockFd);
+        ::close(lockFd);
+        benchmark::DoNotOptimize(readdirPass(folder));
+        const int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+        struct stat info;
+        ::fstat(fd, &info);
+        benchmark::DoNotOptimize(countLines(fd, buffer));
+        char last;
+        benchmark::DoNotOptimize(::pread(fd, &last, 1, info.st_size - 1));
+        benchmark::DoNotOptimize(::write(fd, bytes.constData(), size_t(bytes.size())));
+        ::fsync(fd);
+        ::close(fd);
+        ::unlink(lock.constData());
+        state.PauseTiming();
+        benchmark::DoNotOptimize(::truncate(path.constData(), fixture->appendSetSize));
+        state.ResumeTiming();
     }
 }
 
@@ -249,6 +307,20 @@ void setLastWindow(benchmark::State &state)
     }
 }
 
+void setAppend(benchmark::State &state)
+{
+    const QuestionSets sets(fixture->setsFolder);
+    const QuestionRecord question = longQuestion(0);
+    for (auto _ : state) {
+        const QuestionFiles::Status appended = sets.append(fixture->appendSetName, question);
+        if (!appended)
+            return failWith(state, appended.error());
+        state.PauseTiming();
+        QFile::resize(fixture->appendSetPath(), fixture->appendSetSize);
+        state.ResumeTiming();
+    }
+}
+
 struct Operation
 {
     std::string name;
@@ -264,6 +336,7 @@ const std::vector<Operation> &operations()
         {"pool_add", poolAdd, poolAddFloor},
         {"set_count", setCount, setReadFloor},
         {"set_last_question", setLastWindow, setReadFloor},
+        {"set_append", setAppend, setAppendFloor},
     };
     return all;
 }

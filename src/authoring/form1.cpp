@@ -1,6 +1,7 @@
 #include "authoring/form1.h"
 
 #include "authoring/layout.h"
+#include "questionfiles/windows1252.h"
 #include "toolkit/filelistbox.h"
 #include "toolkit/messagesink.h"
 #include "toolkit/wrappingcheckbox.h"
@@ -175,7 +176,8 @@ QuestionRecord Form1::typedQuestion() const
     QuestionRecord question;
     for (int i = 0; i < QuestionRecord::FieldCount; ++i)
         question.fields[i] = boxes[i]->text();
-    question.fields[QuestionRecord::RightAnswerField] = Text10->text().toUpper();
+    question.fields[QuestionRecord::RightAnswerField]
+        = QuestionFiles::Windows1252::upperCase(Text10->text());
     return question;
 }
 

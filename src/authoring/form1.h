@@ -110,6 +110,7 @@ private:
     void Command15_Click(); // "Stop" of the set quiz and the editors
     void Command18_Click(); // "Stop" of the random quiz
     void Command24_Click(); // "Print": the print picker
+    void showSetPicker(Screen picker); // reads the sets folder into File2 and shows the picker, or says why it cannot
 
     // Random quiz and pool editor (randomquiz.cpp).
     void Command1_Click(); // "Just Random"
@@ -177,7 +178,8 @@ private:
     void showField(int slot, const QString &field);
     // False, after saying "Must Enter Correct ANSWER", when Text10 is empty.
     bool rightAnswerGiven();
-    // The question typed into Text1 to Text10, its right letter upper-cased.
+    // The question typed into Text1 to Text10, its right letter upper-cased where the capital
+    // stays in the code page.
     QuestionFiles::QuestionRecord typedQuestion() const;
     // What the letter buttons do: on the editor screens they put their letter into Text10.
     bool putLetterIfEditing(const QString &letter);

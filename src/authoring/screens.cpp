@@ -55,15 +55,16 @@ void Form1::Form_Load()
     stopit();
 }
 
-// Only into a data root made a moment ago, so that nothing of the user's is ever touched.
+// Only into a data root made a moment ago, so that nothing of the user's is ever touched. The
+// set is written in one append, as an import is.
 void Form1::writeSamples()
 {
     const std::vector<QuestionRecord> questions = sampleQuestions();
-    for (const QuestionRecord &question : questions) {
-        if (const Status appended = m_sets.append(SampleSetName, question); !appended) {
-            showError(appended.error());
-            return;
-        }
+    const Status appended
+        = m_sets.append(SampleSetName, QList<QuestionRecord>(questions.begin(), questions.end()));
+    if (!appended) {
+        showError(appended.error());
+        return;
     }
     for (const QuestionRecord &question : questions) {
         if (const Result<int> added = m_pool.add(question); !added) {
@@ -145,8 +146,7 @@ void Form1::showScreen(Screen screen)
 
 void Form1::Command2_Click()
 {
-    File2->refresh();
-    showScreen(Screen::QuizPicker);
+    showSetPicker(Screen::QuizPicker);
 }
 
 void Form1::Command3_Click()
@@ -156,8 +156,7 @@ void Form1::Command3_Click()
 
 void Form1::Command4_Click()
 {
-    File2->refresh();
-    showScreen(Screen::EditPicker);
+    showSetPicker(Screen::EditPicker);
 }
 
 void Form1::Command5_Click()
@@ -177,8 +176,16 @@ void Form1::Command18_Click()
 
 void Form1::Command24_Click()
 {
+    showSetPicker(Screen::PrintPicker);
+}
+
+// An unreadable sets folder would show as an empty picker, as if there were no sets.
+void Form1::showSetPicker(Screen picker)
+{
     File2->refresh();
-    showScreen(Screen::PrintPicker);
+    showScreen(picker);
+    if (!File2->readError().isEmpty())
+        message(File2->readError());
 }
 
 bool Form1::onPickerOrNamingScreen() const

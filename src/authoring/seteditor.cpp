@@ -56,18 +56,23 @@ void Form1::Command13_Click()
         showError(QuestionFileError::invalidSetName(name));
         return;
     }
+    // A name typed in another Unicode form than a set's on disk stands for that set.
+    const Result<QString> setName = m_sets.nameForTyped(name);
+    if (!setName) {
+        showError(setName.error());
+        return;
+    }
     // Starting a set empties any file of that name, and the naming screen may still show the
     // name of a set picked earlier: the author's questions must not go without a word.
-    if (m_sets.exists(name)
+    if (m_sets.exists(setName.value())
         && !messages().askYesNo(
             QStringLiteral("A set named %1 already exists. Replace it with an empty set?")
-                .arg(name)))
+                .arg(setName.value())))
         return;
+    Text11->setText(setName.value());
     buttonreset1();
 }
 
-// The set is started before the screen changes, so that a set that cannot be made leaves the
-// author on the naming screen with the reason and the typed name.
 void Form1::buttonreset1()
 {
     filename = Text11->text();

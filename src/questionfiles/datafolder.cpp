@@ -32,15 +32,21 @@ QString DataFolder::poolPath() const
 
 Result<bool> DataFolder::create() const
 {
-    const bool rootIsNew = !QFileInfo::exists(m_root);
+    bool rootMadeHere = false;
     for (const QString &path : {m_root, setsPath(), poolPath()}) {
         if (QFileInfo(path).isDir())
             continue;
         QString reason;
-        if (!FileSystem::makeFolder(path, reason))
+        if (FileSystem::makeFolder(path, reason)) {
+            rootMadeHere = rootMadeHere || path == m_root;
+            continue;
+        }
+        // Another program starting at the same moment may have made it first: only the
+        // program that made the data root writes the samples.
+        if (!QFileInfo(path).isDir())
             return QuestionFileError::cannotCreateFolder(path, reason);
     }
-    return rootIsNew;
+    return rootMadeHere;
 }
 
 } // namespace QuestionFiles

@@ -20,7 +20,8 @@ public:
     QString poolPath() const;
 
     // Creates the data root and its two folders where they are missing. The value tells
-    // whether the data root itself had to be created (a first start).
+    // whether this call made the data root itself (a first start): of two programs starting at
+    // once, only one.
     Result<bool> create() const;
 
 private:

@@ -70,8 +70,8 @@ QString FieldReader::readField()
 QByteArray FieldReader::readRawField()
 {
     QByteArray field;
-    nextField(&field);
-    return field;
+    // A line refused as too long gives nothing of what was read of it.
+    return nextField(&field) ? field : QByteArray();
 }
 
 bool FieldReader::skipField()
@@ -88,17 +88,24 @@ int FieldReader::countFields(int limit)
         const char *begin = m_buffer.constData();
         const char *end = begin + m_buffer.size();
         const char *p = begin + m_pos;
-        for (; count < limit; ++count) {
+        int passed = 0;
+        for (; count + passed < limit; ++passed) {
             const char *lineEnd = findLineEnd(p, end);
             // A field that runs into the next block, or a line end that may go on there, is
             // left to nextField.
             if (end - lineEnd < 2)
                 break;
+            if (lineEnd - p > MaxLineBytes) {
+                refuseLongLine(m_fieldsPassed + passed + 1);
+                return count + passed;
+            }
             p = lineEnd + 1;
             if (*lineEnd == '\r' && *p == '\n')
                 ++p;
         }
         m_pos = p - begin;
+        m_fieldsPassed += passed;
+        count += passed;
         if (count == limit || !nextField(nullptr))
             break;
         ++count;
@@ -110,25 +117,42 @@ bool FieldReader::nextField(QByteArray *out)
 {
     if (!hasBufferedBytes())
         return false;
+    qsizetype length = 0;
     for (;;) {
         const char *begin = m_buffer.constData();
         const char *end = begin + m_buffer.size();
-        const char *lineEnd = findLineEnd(begin + m_pos, end);
+        const char *start = begin + m_pos;
+        const char *lineEnd = findLineEnd(start, end);
+        length += lineEnd - start;
+        if (length > MaxLineBytes)
+            return refuseLongLine(m_fieldsPassed + 1);
         if (out)
-            out->append(begin + m_pos, lineEnd - (begin + m_pos));
+            out->append(start, lineEnd - start);
         if (lineEnd != end) {
             m_pos = lineEnd - begin + 1;
             // A CR followed by LF is one line end, also when the LF begins the next block.
             if (*lineEnd == '\r' && (m_pos < m_buffer.size() || refill())
                 && m_buffer.at(m_pos) == '\n')
                 ++m_pos;
+            ++m_fieldsPassed;
             return true;
         }
         // No line end in this block: the field goes on in the next one, or ends the file.
         m_pos = m_buffer.size();
-        if (!refill())
+        if (!refill()) {
+            ++m_fieldsPassed;
             return true;
+        }
     }
+}
+
+bool FieldReader::refuseLongLine(int line)
+{
+    m_error = QStringLiteral("line %1 is longer than %2 characters.")
+                  .arg(QString::number(line), QString::number(MaxLineBytes));
+    m_buffer.clear();
+    m_pos = 0;
+    return false;
 }
 
 bool FieldReader::hasBufferedBytes()

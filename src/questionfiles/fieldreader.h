@@ -12,6 +12,10 @@ namespace QuestionFiles {
 class FieldReader
 {
 public:
+    // A longer line is no question line: reading stops there with an error, so that memory
+    // stays bounded whatever the file holds.
+    static constexpr qsizetype MaxLineBytes = 65536;
+
     explicit FieldReader(QIODevice &device);
 
     // True when no bytes remain behind the last field read (or a read failed).
@@ -30,7 +34,8 @@ public:
     // passed. The fast way to pass over many fields.
     int countFields(int limit);
 
-    // Whether reading the device failed; the reader then behaves as if the file ended there.
+    // Whether reading the device failed, or a line was longer than MaxLineBytes; the reader then
+    // behaves as if the file ended there.
     bool hasError() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }
 
@@ -38,10 +43,13 @@ private:
     bool nextField(QByteArray *out);
     bool hasBufferedBytes();
     bool refill();
+    // Stops reading at an overlong line; false, for nextField to pass on.
+    bool refuseLongLine(int line);
 
     QIODevice &m_device;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    int m_fieldsPassed = 0; // the fields read or passed over so far
     QString m_error;
 };
 

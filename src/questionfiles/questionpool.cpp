@@ -2,10 +2,10 @@
 
 #include "questionfiles/fieldreader.h"
 #include "questionfiles/filesystem.h"
+#include "questionfiles/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTime>
 #include <algorithm>
 #include <bitset>
@@ -15,28 +15,13 @@ namespace QuestionFiles {
 
 namespace {
 
-// Creates a new hidden file in the folder under a name nobody else holds.
-bool createHiddenFile(QFile &file, const QString &folder)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // Concatenated rather than formatted: a folder name may itself hold "%1" or "%2".
-        file.setFileName(folder + QStringLiteral("/.new-question-")
-            + QString::number(QRandomGenerator::global()->generate64(), 16));
-        // Unbuffered, so that a write the system refuses part-way reports why.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return true;
-        if (file.exists())
-            continue;
-        return false;
-    }
-    return false;
-}
-
-// The pool numbers in the folder, unsorted; a missing folder holds none.
-Result<std::vector<int>> listPool(const QString &folder)
+// The pool numbers in the folder, unsorted; a missing folder holds none. The programs' own
+// hidden files met on the way go to `ownHiddenFiles`.
+Result<std::vector<int>> listPool(const QString &folder, QStringList *ownHiddenFiles = nullptr)
 {
     QString reason;
-    auto found = FileSystem::numberedFiles(folder, QuestionPool::MaxQuestions, reason);
+    auto found
+        = FileSystem::numberedFiles(folder, QuestionPool::MaxQuestions, reason, ownHiddenFiles);
     if (found)
         return std::move(*found);
     if (!QFileInfo::exists(folder))
@@ -44,12 +29,14 @@ Result<std::vector<int>> listPool(const QString &folder)
     return QuestionFileError::cannotRead(folder, reason);
 }
 
-// Reads the ten fields of a pool file; no value when it cannot be opened or read.
+// Reads the ten fields of a pool file; no value when it cannot be opened or read, or holds a
+// line too long for a question.
 std::optional<QuestionRecord> readQuestion(const QString &path)
 {
-    QFile file(path);
-    // The field reader does its own buffering.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile file;
+    QString reason;
+    if (RegularFile::open(file, path, RegularFile::Access::Read, reason)
+        != RegularFile::Outcome::Opened)
         return std::nullopt;
     FieldReader reader(file);
     QuestionRecord record;
@@ -107,9 +94,11 @@ Result<int> QuestionPool::add(const QuestionRecord &record) const
     if (!bytes)
         return bytes.error();
 
-    const Result<std::vector<int>> listed = listPool(m_folder);
+    QStringList ownHiddenFiles;
+    const Result<std::vector<int>> listed = listPool(m_folder, &ownHiddenFiles);
     if (!listed)
         return listed.error();
+    FileSystem::removeLeftovers(m_folder, ownHiddenFiles);
     std::bitset<MaxQuestions + 1> taken;
     for (const int number : listed.value())
         taken.set(std::size_t(number));
@@ -125,7 +114,7 @@ Result<int> QuestionPool::add(const QuestionRecord &record) const
     // Written whole under a hidden name first, so that no reader ever sees half a question.
     QString reason;
     QFile file;
-    if (!createHiddenFile(file, m_folder))
+    if (!FileSystem::createHiddenFile(file, m_folder, FileSystem::NewQuestionPrefix))
         return QuestionFileError::cannotWrite(pathOf(number), file.errorString());
     const auto discard = [&file](const QuestionFileError &error) {
         file.remove();
@@ -146,6 +135,8 @@ Result<int> QuestionPool::add(const QuestionRecord &record) const
     for (;;) {
         switch (FileSystem::renameNoReplace(file.fileName(), pathOf(number), reason)) {
         case FileSystem::RenameOutcome::Renamed:
+            // The question is there; a folder that cannot be synced loses nothing now.
+            FileSystem::syncFolder(m_folder, reason);
             return number;
         case FileSystem::RenameOutcome::Failed:
             return discard(QuestionFileError::cannotWrite(pathOf(number), reason));
@@ -172,7 +163,7 @@ Result<QuestionPool::DrawnQuestion> QuestionPool::draw(const RandomSource &rando
 {
     Result<std::vector<int>> listed = listPool(m_folder);
     if (!listed)
-        return QuestionFileError::poolEmpty();
+        return listed.error();
     std::vector<int> candidates = std::move(listed).value();
     while (!candidates.empty()) {
         const auto n = int(candidates.size());

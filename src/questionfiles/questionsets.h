@@ -4,6 +4,7 @@
 #include "questionfiles/result.h"
 
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,18 +27,24 @@ public:
     QString folder() const { return m_folder; }
     QString pathOf(const QString &name) const;
 
-    // Whether a set of that name is in the sets folder.
+    // Whether a set of that name is in the sets folder: a regular file, not a link.
     bool exists(const QString &name) const;
 
-    // Starts the set as an empty file, replacing a set of that name.
+    // The names of the sets, unsorted: the files a picker may show.
+    Result<QStringList> names() const;
+
+    // The set a typed name stands for: the set whose name has the same NFC form (one name may
+    // be typed in two Unicode forms), or else the typed name in NFC form, for a new set.
+    Result<QString> nameForTyped(const QString &typed) const;
+
+    // Starts the set as an empty file, replacing a set of that name, under the set's lock.
     Status start(const QString &name) const;
 
-    // Appends a question, creating the set when it is missing. All ten lines land or none: on
-    // failure the set is as it was. A last line without its line end is ended first.
-    Status append(const QString &name, const QuestionRecord &record) const;
-
-    // Appends several questions in one write: all of them land or none.
+    // Appends the questions at the set's end in one write under the set's lock, creating the
+    // set when it is missing: all land or none. On failure only this append's own bytes are
+    // taken back. A last line without its line end is ended first.
     Status append(const QString &name, const QList<QuestionRecord> &records) const;
+    Status append(const QString &name, const QuestionRecord &record) const;
 
     // The number of fields of the set, at most MaxFields: a longer set (made by hand) counts as
     // its first MaxFields fields.
@@ -51,6 +58,12 @@ public:
     Result<QStringList> readFields(const QString &name) const;
 
 private:
+    // The append itself, with the set locked and opened.
+    Status appendTo(QFile &file, const QString &path, const QString &name,
+        const QByteArray &records, int fields) const;
+    // Writes bytes through the writer; false with `reason` set when it stopped short.
+    bool writeAll(QFile &file, const QByteArray &bytes, qint64 &written, QString &reason) const;
+
     // Fields first to last of the set; nothing is opened when last < first.
     Result<QStringList> readRange(const QString &name, int first, int last) const;
 

@@ -12,15 +12,20 @@ constexpr int MaxNameBytes = 255;
 
 bool isReservedCharacter(QChar c)
 {
-    // Control characters include DEL and the C1 block, not only the bytes below 0x20.
-    return c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c);
+    // Control characters include DEL and the C1 block, not only the bytes below 0x20. Format
+    // characters (direction overrides, zero-width spaces) are invisible and would let one
+    // list entry pass for another.
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+        || QStringView(u"/\\:*?\"<>|").contains(c);
 }
 
-// Windows refuses these device names as file names, with any extension.
+// Windows refuses these device names as file names, with any extension, also with spaces
+// before the extension; the numbered ones also with 0 and the superscript digits.
 bool isDeviceName(const QString &name)
 {
     static const QRegularExpression device(
-        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+        QStringLiteral(
+            "^(CON|PRN|AUX|NUL|COM[0-9\u00B9\u00B2\u00B3]|LPT[0-9\u00B9\u00B2\u00B3]) *(\\..*)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return device.match(name).hasMatch();
 }

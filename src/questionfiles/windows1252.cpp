@@ -1,5 +1,6 @@
 #include "questionfiles/windows1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace QuestionFiles {
@@ -53,6 +54,20 @@ void encodeInto(QStringView text, QByteArray &out)
     char *bytes = out.data() + start;
     for (const QChar c : text)
         *bytes++ = char(byteOf(c.unicode()));
+}
+
+QString upperCase(QStringView text)
+{
+    QString upper;
+    upper.reserve(text.size());
+    for (const QChar c : text) {
+        // Full Unicode rules may give a letter the code page lacks ("µ" becomes a Greek
+        // capital); the author is then left with what they typed.
+        const QString mapped = QString(c).toUpper();
+        const bool encodable = std::all_of(mapped.begin(), mapped.end(), canEncode);
+        upper += encodable ? mapped : QString(c);
+    }
+    return upper;
 }
 
 } // namespace Windows1252

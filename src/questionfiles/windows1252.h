@@ -20,6 +20,10 @@ bool canEncode(QChar c);
 // Appends the encoding of text, which must have no unencodable character, to out.
 void encodeInto(QStringView text, QByteArray &out);
 
+// The text in capitals where the capital letters stay in the code page; any other character
+// as it is.
+QString upperCase(QStringView text);
+
 } // namespace Windows1252
 
 } // namespace QuestionFiles

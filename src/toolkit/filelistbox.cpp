@@ -1,48 +1,10 @@
 #include "toolkit/filelistbox.h"
 
-#include <QDir>
-#include <QFile>
+#include "questionfiles/folderlisting.h"
+
 #include <algorithm>
 
-#ifdef Q_OS_UNIX
-#include <dirent.h>
-#include <sys/stat.h>
-#endif
-
 namespace Toolkit {
-
-namespace {
-
-// The names of the files of a folder that a user sees: hidden files and subfolders left out.
-// On Unix one readdir pass: a window may read a list again each time it comes back on show, and
-// QDir's per-entry file information costs ten times the directory read on a full folder.
-QStringList visibleFiles(const QString &folder)
-{
-#ifdef Q_OS_UNIX
-    QStringList names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent *entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        bool regularFile = entry->d_type == DT_REG;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            struct stat info;
-            regularFile
-                = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
-        }
-        if (regularFile)
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    ::closedir(dir);
-    return names;
-#else
-    return QDir(folder).entryList(QDir::Files, QDir::Unsorted);
-#endif
-}
-
-} // namespace
 
 FileListBox::FileListBox(QWidget *parent)
     : QListView(parent)
@@ -59,9 +21,19 @@ void FileListBox::setPath(const QString &path)
     refresh();
 }
 
+// The folder is read by the question files library, so that the programs have one way of
+// reading a folder and of telling why it cannot be read.
 void FileListBox::refresh()
 {
-    QStringList names = m_path.isEmpty() ? QStringList {} : visibleFiles(m_path);
+    QStringList names;
+    m_readError.clear();
+    if (!m_path.isEmpty()) {
+        const QuestionFiles::Result<QStringList> listed = QuestionFiles::listFolder(m_path);
+        if (listed)
+            names = listed.value();
+        else
+            m_readError = listed.error().message();
+    }
     // By name as people read it: case does not part "algebra" from "Algebra" unless they are
     // otherwise equal.
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {

@@ -5,8 +5,9 @@
 
 namespace Toolkit {
 
-// A list of the files of one folder, sorted by name, hidden files and subfolders left out.
-// Setting the path reads the folder; refresh() reads it again. A missing folder lists nothing.
+// A list of the files of one folder, sorted by name, hidden files, subfolders, links and names
+// that cannot be opened left out. Setting the path reads the folder; refresh() reads it again.
+// A missing folder lists nothing; one that cannot be read lists nothing and says why.
 class FileListBox : public QListView
 {
     Q_OBJECT
@@ -22,9 +23,13 @@ public:
     int listCount() const;
     // The name of the file the user selected; empty when none is selected.
     QString fileName() const;
+    // Why the folder could not be read at the last reading ("Could not read PATH: REASON");
+    // empty when it was read or is missing.
+    QString readError() const { return m_readError; }
 
 private:
     QString m_path;
+    QString m_readError;
     QStringListModel m_files;
 };
 

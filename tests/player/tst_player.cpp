@@ -113,6 +113,7 @@ private slots:
     void handEditedPools();
     void emptyPoolSaysSoAndEnds_data();
     void emptyPoolSaysSoAndEnds();
+    void unreadablePoolFolderSaysWhyAndEnds();
     void vanishedFileIsPassedOver();
     void drawsSeeQuestionsAddedMeanwhile();
     void poolEmptiedWhileRunningSaysSoAndEnds();
@@ -465,6 +466,22 @@ void TstPlayer::emptyPoolSaysSoAndEnds()
     QCOMPARE(QFileInfo::exists(ambrel.poolPath()), poolFolder);
     if (poolFolder)
         QCOMPARE(snapshotOf(ambrel.poolPath()), files);
+}
+
+void TstPlayer::unreadablePoolFolderSaysWhyAndEnds()
+{
+    AmbrelOnPool ambrel;
+    // A file where the folder belongs fails to be read also for root, whom modes do not stop.
+    QVERIFY(QDir(ambrel.poolPath()).removeRecursively());
+    QuestionFixtures::writeFile(ambrel.poolPath(), "a file, not a folder");
+
+    ambrel.start();
+
+    QCOMPARE(ambrel.messages.messages,
+        QStringList {QStringLiteral("Could not read %1: Not a directory")
+                         .arg(QDir::toNativeSeparators(ambrel.poolPath()))});
+    QCOMPARE(ambrel.ends, 1);
+    QVERIFY(ambrel->hasEnded());
 }
 
 void TstPlayer::vanishedFileIsPassedOver()

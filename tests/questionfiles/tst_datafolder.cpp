@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <latch>
+#include <thread>
 
 using QuestionFiles::DataFolder;
 using QuestionFiles::QuestionFileError;
@@ -22,6 +24,7 @@ private slots:
     void createMakesWhatIsMissing();
     void fileInTheWay_data();
     void fileInTheWay();
+    void twoProgramsStartingAtOnce();
 };
 
 void TstDataFolder::defaultRootIsInTheHomeFolder()
@@ -96,6 +99,36 @@ void TstDataFolder::fileInTheWay()
         QStringLiteral("Could not create %1: File exists").arg(QDir::toNativeSeparators(path)));
     // The file is left as it was.
     QCOMPARE(QuestionFixtures::readFile(path), "not a folder");
+}
+
+void TstDataFolder::twoProgramsStartingAtOnce()
+{
+    // Both find no data folder and make it at the same moment: neither reports an error for
+    // what the other made, and exactly one of them counts as the first start.
+    for (int round = 0; round < 100; ++round) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const DataFolder data(dir.filePath(QStringLiteral("quiz")));
+        std::latch together(2);
+        std::array<std::optional<Result<bool>>, 2> outcomes;
+        const auto start = [&](std::size_t program) {
+            together.arrive_and_wait();
+            outcomes[program] = data.create();
+        };
+        std::thread first(start, 0);
+        std::thread second(start, 1);
+        first.join();
+        second.join();
+        int firstStarts = 0;
+        for (const auto &outcome : outcomes) {
+            QVERIFY2(
+                outcome->ok(), qPrintable(outcome->ok() ? QString() : outcome->error().message()));
+            firstStarts += outcome->value() ? 1 : 0;
+        }
+        QCOMPARE(firstStarts, 1);
+        QVERIFY(QFileInfo(data.setsPath()).isDir());
+        QVERIFY(QFileInfo(data.poolPath()).isDir());
+    }
 }
 
 QTEST_GUILESS_MAIN(TstDataFolder)

@@ -17,6 +17,8 @@ private slots:
     void readsFields();
     void lineEndsAcrossReadBlocks_data();
     void lineEndsAcrossReadBlocks();
+    void longLineStopsTheReading_data();
+    void longLineStopsTheReading();
     void countStopsAtTheLimit();
     void readFailureEndsTheFileAndIsReported();
 };
@@ -119,28 +121,78 @@ void TstFieldReader::readsFields()
 
 void TstFieldReader::lineEndsAcrossReadBlocks_data()
 {
-    QTest::addColumn<qsizetype>("firstFieldLength");
+    QTest::addColumn<qsizetype>("lineEndAt");
+    QTest::addColumn<qsizetype>("lastFieldLength");
     QTest::addColumn<QByteArray>("lineEnd");
 
     // The line end (or its second byte) falls on the last byte of a block or the first of the next.
-    QTest::newRow("CR LF split by the block end") << ReadBlock - 1 << QByteArray("\r\n");
-    QTest::newRow("CR LF starts the next block") << ReadBlock << QByteArray("\r\n");
-    QTest::newRow("CR LF ends the block") << ReadBlock - 2 << QByteArray("\r\n");
-    QTest::newRow("lone CR ends the block") << ReadBlock - 1 << QByteArray("\r");
-    QTest::newRow("lone LF starts the next block") << ReadBlock << QByteArray("\n");
-    QTest::newRow("field spans three blocks") << 2 * ReadBlock + 10 << QByteArray("\r\n");
+    QTest::newRow("CR LF split by the block end")
+        << ReadBlock - 1 << qsizetype(1000) << QByteArray("\r\n");
+    QTest::newRow("CR LF starts the next block")
+        << ReadBlock << qsizetype(1000) << QByteArray("\r\n");
+    QTest::newRow("CR LF ends the block") << ReadBlock - 2 << qsizetype(1000) << QByteArray("\r\n");
+    QTest::newRow("lone CR ends the block") << ReadBlock - 1 << qsizetype(1000) << QByteArray("\r");
+    QTest::newRow("lone LF starts the next block")
+        << ReadBlock << qsizetype(1000) << QByteArray("\n");
+    QTest::newRow("longest line across the block end")
+        << ReadBlock + 10 << FieldReader::MaxLineBytes << QByteArray("\r\n");
 }
 
 void TstFieldReader::lineEndsAcrossReadBlocks()
 {
-    QFETCH(qsizetype, firstFieldLength);
+    QFETCH(qsizetype, lineEndAt);
+    QFETCH(qsizetype, lastFieldLength);
     QFETCH(QByteArray, lineEnd);
 
-    const QByteArray first(firstFieldLength, 'x');
-    const QByteArray bytes = first + lineEnd + "second" + lineEnd + lineEnd;
-    const QList<QByteArray> expected {first, "second", ""};
+    // Lines of at most 60000 bytes lead up to the last field, whose line end falls at lineEndAt.
+    QList<QByteArray> expected;
+    QByteArray bytes;
+    while (lineEndAt - bytes.size() > lastFieldLength) {
+        const qsizetype length
+            = std::min<qsizetype>(60000, lineEndAt - lastFieldLength - bytes.size());
+        expected.append(QByteArray(length - lineEnd.size(), 'l'));
+        bytes += expected.last() + lineEnd;
+    }
+    expected.append(QByteArray(lineEndAt - bytes.size(), 'x'));
+    bytes += expected.last() + lineEnd + "second" + lineEnd + lineEnd;
+    expected += {"second", ""};
     QCOMPARE(QuestionFixtures::rawFieldsOf(bytes), expected);
     QCOMPARE(countAll(bytes), expected.size());
+}
+
+void TstFieldReader::longLineStopsTheReading_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("first line") << QByteArray() << 1;
+    QTest::newRow("after two lines") << QByteArray("a\r\nb\n") << 3;
+    // 262 lines of 1000 bytes: the long line starts 144 bytes before the block end.
+    QTest::newRow("across a block end") << (QByteArray(998, '.') + "\r\n").repeated(262) << 263;
+}
+
+void TstFieldReader::longLineStopsTheReading()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, line);
+    const QByteArray bytes
+        = before + QByteArray(FieldReader::MaxLineBytes + 1, 'x') + "\r\nnever read\r\n";
+    const QString reason = QStringLiteral("line %1 is longer than 65536 characters.").arg(line);
+
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    FieldReader counter(buffer);
+    QCOMPARE(counter.countFields(1000), line - 1);
+    QCOMPARE(counter.errorString(), reason);
+
+    QVERIFY(buffer.seek(0));
+    FieldReader reader(buffer);
+    for (int field = 1; field < line; ++field)
+        QVERIFY(!reader.readRawField().isEmpty());
+    QCOMPARE(reader.readRawField(), QByteArray());
+    QCOMPARE(reader.errorString(), reason);
+    QVERIFY(reader.atEnd());
 }
 
 void TstFieldReader::countStopsAtTheLimit()

@@ -1,14 +1,15 @@
-// Two programs adding to one pool at the same moment: every question lands in a file of its own,
-// whole, and no reader ever sees a file half written.
+// Two programs adding to one pool at the same moment, on a local folder or each through its own
+// mount of a network folder: every question lands in a file of its own, whole, and no reader
+// ever sees a file half written.
 
 #include "questionfiles/concurrentquestion.h"
 #include "questionfiles/questionpool.h"
+#include "sharedfolder.h"
 #include "support/questionfixtures.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 using QuestionFiles::QuestionPool;
@@ -30,10 +31,15 @@ constexpr int AddsPerProgram = 500;
 
 void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString folder = dir.filePath(QStringLiteral("randomfolder"));
-    QVERIFY(QDir().mkpath(folder));
+    const SharedFolder shared;
+    if (!shared.skipReason().isEmpty())
+        QSKIP(qPrintable(shared.skipReason()));
+    QVERIFY(shared.isValid());
+    const auto poolIn
+        = [](const QString &folder) { return folder + QStringLiteral("/randomfolder"); };
+    QVERIFY(QDir().mkpath(poolIn(shared.view(0))));
+    // Read where it truly landed: a mount may list the folder as it was a moment ago.
+    const QString folder = poolIn(shared.served());
     const QuestionPool pool(folder);
 
     const QStringList adders {QStringLiteral("first"), QStringLiteral("second")};
@@ -44,11 +50,11 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
     }
 
     std::vector<std::unique_ptr<QProcess>> processes;
-    for (const QString &adder : adders) {
+    for (int i = 0; i < adders.size(); ++i) {
         auto &process = processes.emplace_back(std::make_unique<QProcess>());
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(
-            QStringLiteral(POOL_ADDER), {folder, adder, QString::number(AddsPerProgram)});
+        process->start(QStringLiteral(POOL_ADDER),
+            {poolIn(shared.view(i)), adders[i], QString::number(AddsPerProgram)});
         QVERIFY2(process->waitForStarted(), qPrintable(process->errorString()));
     }
 

@@ -271,14 +271,18 @@ void TstQuestionPool::listingReportsAFolderItCannotRead()
 {
     QVERIFY(QDir(m_folder).removeRecursively());
     const QuestionPool pool(m_folder);
-    // A pool folder not made yet holds no questions; a file in its place cannot be listed.
+    // A pool folder not made yet holds no questions; a file in its place cannot be listed, and
+    // a draw says so rather than calling the pool empty.
     QCOMPARE(sizeOf(pool), 0);
     writeFile(m_folder, "a file, not a folder");
+    const QString expected = QStringLiteral("Could not read %1: Not a directory")
+                                 .arg(QDir::toNativeSeparators(m_folder));
     const Result<int> size = pool.size();
     QVERIFY(!size.ok());
-    QCOMPARE(size.error().message(),
-        QStringLiteral("Could not read %1: Not a directory")
-            .arg(QDir::toNativeSeparators(m_folder)));
+    QCOMPARE(size.error().message(), expected);
+    const Result<QuestionPool::DrawnQuestion> drawn = pool.draw([] { return 0.0; });
+    QVERIFY(!drawn.ok());
+    QCOMPARE(drawn.error().message(), expected);
 }
 
 void TstQuestionPool::drawPicksTheKthPoolFile_data()
@@ -363,17 +367,14 @@ void TstQuestionPool::drawFromAPoolWithoutQuestions_data()
     QTest::newRow("empty folder") << QStringLiteral("empty");
     QTest::newRow("missing folder") << QStringLiteral("missing");
     QTest::newRow("only strays") << QStringLiteral("strays");
-    QTest::newRow("file in place of the folder") << QStringLiteral("file");
     QTest::newRow("every file vanishes") << QStringLiteral("vanishing");
 }
 
 void TstQuestionPool::drawFromAPoolWithoutQuestions()
 {
     QFETCH(QString, pool);
-    if (pool == QLatin1String("missing") || pool == QLatin1String("file"))
+    if (pool == QLatin1String("missing"))
         QVERIFY(QDir(m_folder).removeRecursively());
-    if (pool == QLatin1String("file"))
-        writeFile(m_folder, "a file, not a folder");
     if (pool == QLatin1String("strays")) {
         writePoolWithStrays();
         for (const int number : {1, 2, 4})

@@ -26,6 +26,8 @@ private slots:
     void fieldsReadBackExactly();
     void refusesWhatTheCodePageCannotHold_data();
     void refusesWhatTheCodePageCannotHold();
+    void upperCaseStaysInTheCodePage_data();
+    void upperCaseStaysInTheCodePage();
 };
 
 namespace {
@@ -158,6 +160,33 @@ void TstQuestionRecord::refusesWhatTheCodePageCannotHold()
     QVERIFY(!bytes.ok());
     QCOMPARE(bytes.error().kind(), QuestionFileError::Kind::Unencodable);
     QCOMPARE(bytes.error().message(), message);
+}
+
+void TstQuestionRecord::upperCaseStaysInTheCodePage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("upper");
+
+    QTest::newRow("letter") << QStringLiteral("b") << QStringLiteral("B");
+    QTest::newRow("accented letter")
+        << QStringView(u"\u00E9").toString() << QStringView(u"\u00C9").toString();
+    // The capitals of these are in the code page, above the Latin-1 range or two letters.
+    QTest::newRow("y with diaeresis")
+        << QStringView(u"\u00FF").toString() << QStringView(u"\u0178").toString();
+    QTest::newRow("sharp s") << QStringView(u"\u00DF").toString() << QStringLiteral("SS");
+    // The capital of the micro sign is a Greek letter the code page lacks: kept as typed.
+    QTest::newRow("micro sign") << QStringView(u"\u00B5").toString()
+                                << QStringView(u"\u00B5").toString();
+    QTest::newRow("micro sign among letters")
+        << QStringView(u"a\u00B5c").toString() << QStringView(u"A\u00B5C").toString();
+    QTest::newRow("not a letter") << QStringLiteral("1?") << QStringLiteral("1?");
+}
+
+void TstQuestionRecord::upperCaseStaysInTheCodePage()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, upper);
+    QCOMPARE(Windows1252::upperCase(typed), upper);
 }
 
 QTEST_GUILESS_MAIN(TstQuestionRecord)

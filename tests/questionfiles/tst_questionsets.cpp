@@ -1,11 +1,13 @@
 // Question sets: appends that land whole or not at all, counting, and the question window.
 
 #include "questionfiles/questionsets.h"
+#include "questionfiles/setlock.h"
 #include "support/questionfixtures.h"
 #include "support/simulatedfulldisk.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,15 @@ private slots:
     void readingASetThatIsNotThere_data();
     void readingASetThatIsNotThere();
     void readingAFolderInsteadOfASet();
+
+    void everyAllowedNameCanBeStartedReplacedAndAppended_data();
+    void everyAllowedNameCanBeStartedReplacedAndAppended();
+    void typedNameMatchesASetOfTheSameNormalForm_data();
+    void typedNameMatchesASetOfTheSameNormalForm();
+    void setInUseByAnotherProgram_data();
+    void setInUseByAnotherProgram();
+    void appendOfSeveralQuestionsIsOneWrite();
+    void setsFolderMayBeALink();
 
 private:
     QString pathOf(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
@@ -415,6 +426,136 @@ void TstQuestionSets::readingAFolderInsteadOfASet()
     QVERIFY(!count.error().reason().isEmpty());
     QVERIFY(!sets.exists(QStringLiteral("folder")));
     QVERIFY(!sets.append(QStringLiteral("folder"), record(1)).ok());
+}
+
+void TstQuestionSets::everyAllowedNameCanBeStartedReplacedAndAppended_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('a'));
+    QTest::newRow("249 bytes") << QString(249, QLatin1Char('b'));
+    QTest::newRow("254 bytes in two-byte letters") << QString(127, QChar(0x00E9));
+}
+
+void TstQuestionSets::everyAllowedNameCanBeStartedReplacedAndAppended()
+{
+    QFETCH(QString, name);
+    const QuestionSets sets(m_folder);
+    QVERIFY(sets.start(name).ok());
+    QVERIFY(sets.append(name, record(1)).ok());
+    // Replacing it goes through a short temporary name, whatever the set's own length.
+    const Status replaced = sets.start(name);
+    QVERIFY2(replaced.ok(), qPrintable(replaced.ok() ? QString() : replaced.error().message()));
+    QCOMPARE(readFile(pathOf(name)), QByteArray());
+    QVERIFY(sets.append(name, record(2)).ok());
+    QCOMPARE(readFile(pathOf(name)), bytesOf(record(2)));
+    // Nothing left beside it: no temporary file, no lock.
+    QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {name});
+}
+
+void TstQuestionSets::typedNameMatchesASetOfTheSameNormalForm_data()
+{
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("meant");
+
+    const QString composed = QStringView(u"caf\u00E9").toString();
+    const QString decomposed = QStringView(u"cafe\u0301").toString();
+    QTest::newRow("composed on disk, typed decomposed")
+        << QStringList {composed} << decomposed << composed;
+    QTest::newRow("decomposed on disk, typed composed")
+        << QStringList {decomposed} << composed << decomposed;
+    QTest::newRow("both on disk: the exact one")
+        << QStringList {composed, decomposed} << decomposed << decomposed;
+    // A new set takes the composed form, whichever was typed.
+    QTest::newRow("new set") << QStringList {} << decomposed << composed;
+    QTest::newRow("plain name") << QStringList {QStringLiteral("other")} << QStringLiteral("plain")
+                                << QStringLiteral("plain");
+}
+
+void TstQuestionSets::typedNameMatchesASetOfTheSameNormalForm()
+{
+    QFETCH(QStringList, onDisk);
+    QFETCH(QString, typed);
+    QFETCH(QString, meant);
+    for (const QString &name : onDisk)
+        writeFile(pathOf(name), bytesOf(record(1)));
+    const Result<QString> found = QuestionSets(m_folder).nameForTyped(typed);
+    QVERIFY(found.ok());
+    QCOMPARE(found.value(), meant);
+}
+
+void TstQuestionSets::setInUseByAnotherProgram_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("append") << false;
+    QTest::newRow("replace") << true;
+}
+
+void TstQuestionSets::setInUseByAnotherProgram()
+{
+    QFETCH(bool, replacing);
+    const QString name = QStringLiteral("busy");
+    writeFile(pathOf(name), bytesOf(record(1)));
+    // Another program holds the set's lock for longer than a program waits for it.
+    QLockFile held(m_folder + QLatin1Char('/') + QuestionFiles::SetLock::lockFileName(name));
+    QVERIFY(held.tryLock(0));
+
+    const QuestionSets sets(m_folder);
+    const Status done = replacing ? sets.start(name) : sets.append(name, record(2));
+    QVERIFY(!done.ok());
+    QCOMPARE(done.error().message(),
+        QStringLiteral("Could not save %1: the set is in use by another program.")
+            .arg(QDir::toNativeSeparators(pathOf(name))));
+    QCOMPARE(readFile(pathOf(name)), bytesOf(record(1)));
+    // Once it is let go, the set is free again.
+    held.unlock();
+    QVERIFY(sets.append(name, record(2)).ok());
+}
+
+void TstQuestionSets::appendOfSeveralQuestionsIsOneWrite()
+{
+    // All questions of an import go in one write, so a failure part-way takes back them all.
+    writeFile(pathOf(QStringLiteral("set")), bytesOf(record(1)));
+    const QList<QuestionRecord> imported {record(2), record(3), record(4)};
+    int writes = 0;
+    const QuestionSets counting(m_folder, [&writes](QFile &file, const char *data, qint64 size) {
+        ++writes;
+        return file.write(data, size);
+    });
+    QVERIFY(counting.append(QStringLiteral("set"), imported).ok());
+    QCOMPARE(writes, 1);
+    const QByteArray four
+        = bytesOf(record(1)) + bytesOf(record(2)) + bytesOf(record(3)) + bytesOf(record(4));
+    QCOMPARE(readFile(pathOf(QStringLiteral("set"))), four);
+
+    const QuestionSets failing(m_folder, failingAfter(four.size() + bytesOf(record(5)).size() + 3));
+    QVERIFY(!failing.append(QStringLiteral("set"), {record(5), record(6)}).ok());
+    QCOMPARE(readFile(pathOf(QStringLiteral("set"))), four);
+    // A question the code page cannot hold refuses them all before anything is written.
+    QuestionRecord unencodable = record(7);
+    unencodable.fields[0] = QStringView(u"\u03C0").toString();
+    QVERIFY(!counting.append(QStringLiteral("set"), {record(6), unencodable}).ok());
+    QCOMPARE(readFile(pathOf(QStringLiteral("set"))), four);
+}
+
+void TstQuestionSets::setsFolderMayBeALink()
+{
+#ifdef Q_OS_UNIX
+    // Only the entries of the folder must be regular files; the folder itself may be a link,
+    // as a class's folder on a network share often is.
+    const QString linked = m_dir->filePath(QStringLiteral("linked sets"));
+    QVERIFY(QFile::link(m_folder, linked));
+    const QuestionSets sets(linked);
+    QVERIFY(sets.start(QStringLiteral("new")).ok());
+    QVERIFY(sets.append(QStringLiteral("new"), record(1)).ok());
+    QVERIFY(sets.exists(QStringLiteral("new")));
+    QCOMPARE(fieldsIn(sets, QStringLiteral("new")), 10);
+    QCOMPARE(sets.names().value(), QStringList {QStringLiteral("new")});
+    QCOMPARE(readFile(pathOf(QStringLiteral("new"))), bytesOf(record(1)));
+#else
+    QSKIP("Folder links are made with POSIX calls");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstQuestionSets)

@@ -42,6 +42,16 @@ void TstSetName::typedNames_data()
     QTest::newRow("tab") << QStringLiteral("a\tb") << false;
     QTest::newRow("delete") << QStringLiteral("a\x7F") << false;
     QTest::newRow("C1 control") << QStringLiteral("a") + QChar(0x0085) << false;
+    QTest::newRow("COM0") << QStringLiteral("COM0") << false;
+    QTest::newRow("lpt0 with an extension") << QStringLiteral("lpt0.txt") << false;
+    QTest::newRow("COM with superscript one") << QStringView(u"COM\u00B9").toString() << false;
+    QTest::newRow("LPT with superscript three")
+        << QStringView(u"LPT\u00B3.set").toString() << false;
+    QTest::newRow("device name, spaces before the extension")
+        << QStringLiteral("CON .txt") << false;
+    QTest::newRow("direction override") << QStringView(u"quiz\u202Etxt.exe").toString() << false;
+    QTest::newRow("zero-width space") << QStringView(u"his\u200Btory").toString() << false;
+    QTest::newRow("byte order mark") << QStringView(u"\uFEFFhistory").toString() << false;
 
     QTest::newRow("plain") << QStringLiteral("history") << true;
     QTest::newRow("spaces") << QStringLiteral("World history 2") << true;
@@ -51,6 +61,10 @@ void TstSetName::typedNames_data()
     QTest::newRow("device name inside a word") << QStringLiteral("CONCERT") << true;
     QTest::newRow("255 bytes") << QString(255, QLatin1Char('a')) << true;
     QTest::newRow("leading space") << QStringLiteral(" spaced") << true;
+    QTest::newRow("COM10") << QStringLiteral("COM10") << true;
+    QTest::newRow("device name and more before the extension")
+        << QStringLiteral("CON 2.txt") << true;
+    QTest::newRow("decomposed accent") << QStringView(u"cafe\u0301").toString() << true;
 }
 
 void TstSetName::typedNames()

@@ -7,7 +7,9 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using Toolkit::FileListBox;
@@ -82,6 +84,11 @@ void TstFileListBox::leavesOutHiddenAndSystemFilesAndFolders()
 #ifdef Q_OS_UNIX
     QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
     QVERIFY(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("dangling"))));
+    // A link to a file, and names that would open another file than the one listed.
+    QVERIFY(QFile::link(path(QStringLiteral("1")), path(QStringLiteral("link"))));
+    touch(path(QStringLiteral("a\\b")));
+    const QByteArray latin1 = QFile::encodeName(m_folder->path()) + "/caf\xe9";
+    QCOMPARE(::close(::open(latin1.constData(), O_WRONLY | O_CREAT, 0600)), 0);
 #endif
 
     FileListBox list;
@@ -112,6 +119,11 @@ void TstFileListBox::missingFolderListsNothing()
     list.setPath(name.isEmpty() ? QString() : path(name));
     QCOMPARE(list.listCount(), 0);
     QCOMPARE(list.fileName(), QString());
+    // A file where the folder belongs cannot be read: the list says why, for the window to show.
+    QCOMPARE(list.readError(),
+        name == QLatin1String("file") ? QStringLiteral("Could not read %1: Not a directory")
+                                            .arg(QDir::toNativeSeparators(path(name)))
+                                      : QString());
 }
 
 void TstFileListBox::refreshReadsTheFolderAgain()

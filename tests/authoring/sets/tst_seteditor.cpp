@@ -181,27 +181,41 @@ void TstSetEditor::refusesNamesThatAreNoPlainFileName()
 void TstSetEditor::replacingAnExistingSetIsAsked_data()
 {
     QTest::addColumn<bool>("replace");
-    QTest::newRow("No keeps the set") << false;
-    QTest::newRow("Yes empties it") << true;
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("typed");
+
+    const QString algebra = QStringLiteral("algebra");
+    QTest::newRow("No keeps the set") << false << algebra << algebra;
+    QTest::newRow("Yes empties it") << true << algebra << algebra;
+    // The same name in another Unicode form stands for that set: no second set that looks
+    // the same.
+    const QString composed = QStringView(u"caf\u00E9").toString();
+    const QString decomposed = QStringView(u"cafe\u0301").toString();
+    QTest::newRow("typed in another form, No") << false << composed << decomposed;
+    QTest::newRow("typed in another form, Yes") << true << composed << decomposed;
 }
 
 void TstSetEditor::replacingAnExistingSetIsAsked()
 {
     QFETCH(bool, replace);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, typed);
     TorvaleWindow torvale;
     QVERIFY(torvale.open());
-    const QString path = torvale.setPath(QStringLiteral("algebra"));
+    const QString path = torvale.setPath(onDisk);
     const QByteArray questions = bytesOf(record(1)) + "no line end";
     QuestionFixtures::writeFile(path, questions);
     torvale.messages.answers = {replace};
 
-    QVERIFY(torvale.createSet(QStringLiteral("algebra")));
+    QVERIFY(torvale.createSet(typed));
     QCOMPARE(torvale.messages.questions,
-        QStringList {
-            QStringLiteral("A set named algebra already exists. Replace it with an empty set?")});
+        QStringList {QStringLiteral("A set named %1 already exists. Replace it with an empty set?")
+                         .arg(onDisk)});
     QVERIFY(torvale.messages.messages.isEmpty());
     QCOMPARE(readFile(path), replace ? QByteArray() : questions);
-    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(
+        QDir(torvale.setPath({})).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList {onDisk});
     QCOMPARE(onEditor(torvale), replace);
     QCOMPARE(onNamingScreen(torvale), !replace);
 }
