@@ -1,0 +1,171 @@
+// Start-up time and peak memory of Torvale and Ambrel against their floors: an empty window and
+// the program's own window built from its layout table with no procedure run and no file read.
+// Usage: bench_startup [pairs]. Needs Xvfb. Run by hand on an otherwise quiet machine.
+#include "datafolders.h"
+#include "xserver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cinttypes>
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Sample
+{
+    double milliseconds = 0;
+    double peakMiB = 0;
+};
+
+struct Program
+{
+    const char *name;
+    std::vector<std::string> command;
+    std::vector<std::string> floorCommand;
+};
+
+// The largest resident size the process has had, in MiB; 0 when it cannot be read.
+double peakResidentMiB(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+std::vector<std::string> environmentFor(const XServer &server, const QString &home)
+{
+    std::vector<std::string> env;
+    for (const std::string &entry : currentEnvironment()) {
+        if (!entry.starts_with("HOME=") && !entry.starts_with("DISPLAY=")
+            && !entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("WAYLAND_DISPLAY="))
+            env.push_back(entry);
+    }
+    env.push_back("HOME=" + home.toStdString());
+    env.push_back("DISPLAY=" + server.display());
+    env.emplace_back("QT_QPA_PLATFORM=xcb");
+    return env;
+}
+
+// Time from the start until the window is mapped, and the peak memory one second later.
+std::optional<Sample> measureStart(
+    XServer &server, const std::vector<std::string> &command, const QString &home)
+{
+    server.discardEvents();
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t pid = startProgram(command, environmentFor(server, home));
+    if (pid < 0)
+        return std::nullopt;
+    const bool mapped = server.waitForMappedWindow(pid, 20s);
+    const auto shown = std::chrono::steady_clock::now();
+    Sample sample;
+    if (mapped) {
+        std::this_thread::sleep_for(1s);
+        sample.milliseconds = std::chrono::duration<double, std::milli>(shown - started).count();
+        sample.peakMiB = peakResidentMiB(pid);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    if (!mapped || sample.peakMiB == 0)
+        return std::nullopt;
+    return sample;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Starts the program, its floor and the empty window in turn, the order reversed every other
+// round so that a drift of the machine's load falls on all three alike.
+bool measure(XServer &server, const Program &program, const std::vector<std::string> &emptyWindow,
+    const QString &home, int pairs)
+{
+    const std::vector<std::string> *commands[]
+        = {&program.command, &program.floorCommand, &emptyWindow};
+    std::vector<double> times[3], peaks[3];
+    // A first round only warms the caches of the files the programs load.
+    for (int round = -1; round < pairs; ++round) {
+        for (int step = 0; step < 3; ++step) {
+            const int which = round % 2 != 0 ? 2 - step : step;
+            const std::optional<Sample> sample = measureStart(server, *commands[which], home);
+            if (!sample) {
+                std::printf("%s: a start showed no window\n", commands[which]->front().c_str());
+                return false;
+            }
+            if (round < 0)
+                continue;
+            times[which].push_back(sample->milliseconds);
+            peaks[which].push_back(sample->peakMiB);
+        }
+    }
+    const double time = median(times[0]), floorTime = median(times[1]),
+                 emptyTime = median(times[2]);
+    const double peak = median(peaks[0]), floorPeak = median(peaks[1]),
+                 emptyPeak = median(peaks[2]);
+    std::printf("%-8s | %6.1f %6.1f %6.1f | %5.2fx %5.2fx | %5.1f %5.1f %5.1f | %5.2fx %5.2fx\n",
+        program.name, time, floorTime, emptyTime, time / floorTime, time / emptyTime, peak,
+        floorPeak, emptyPeak, peak / floorPeak, peak / emptyPeak);
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    XServer server;
+    if (!server.isRunning()) {
+        std::fputs("could not start Xvfb\n", stderr);
+        return 1;
+    }
+    const std::vector<std::string> emptyWindow {STARTUP_FLOOR, "empty"};
+    const Program torvale {"Torvale", {TORVALE}, {STARTUP_FLOOR, "torvale"}};
+    const Program ambrel {"Ambrel", {AMBREL}, {STARTUP_FLOOR, "ambrel"}};
+
+    struct Folder
+    {
+        const char *title;
+        const Program &program;
+        int poolQuestions;
+        int sets;
+    };
+    const Folder folders[] = {
+        {"smallest: empty sets and pool", torvale, 0, 0},
+        {"smallest: one pool question", ambrel, 1, 0},
+        {"10 questions: 10 pool questions, one set of 10", torvale, 10, 1},
+        {"10 questions: 10 pool questions, one set of 10", ambrel, 10, 1},
+        {"full: 32767 pool questions, 300 sets of 10", torvale, 32767, 300},
+        {"full: 32767 pool questions, 300 sets of 10", ambrel, 32767, 300},
+    };
+    std::printf("Medians of %d rounds; time until the window is mapped (ms), VmHWM one second "
+                "later (MiB);\nratios to the program's own floor and to an empty window.\n",
+        pairs);
+    std::printf("program  |   time  floor  empty | /floor /empty |  peak floor empty | /floor "
+                "/empty\n");
+    for (const Folder &folder : folders) {
+        QTemporaryDir home;
+        if (!home.isValid()
+            || !DataFolders::write(home.path(), folder.poolQuestions, folder.sets)) {
+            std::fputs("could not write the data folder\n", stderr);
+            return 1;
+        }
+        std::printf("-- %s\n", folder.title);
+        if (!measure(server, folder.program, emptyWindow, home.path(), pairs))
+            return 1;
+    }
+    return 0;
+}
