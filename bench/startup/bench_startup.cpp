@@ -1,9 +1,10 @@
 // Start-up time and peak memory of Torvale and Ambrel against their floors: an empty window and
 // the program's own window built from its layout table with no procedure run and no file read.
-// Usage: bench_startup [pairs]. Needs Xvfb. Run by hand on an otherwise quiet machine.
+// Usage: bench_startup [rounds]. Needs Xvfb. Run by hand on an otherwise quiet machine.
 #include "datafolders.h"
 #include "xserver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -17,9 +18,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// One start: wall-clock and processor time until the window is mapped, and the peak memory one
+// second later. The processor time holds still when other work shares the machine.
 struct Sample
 {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
     double peakMiB = 0;
 };
 
@@ -41,6 +45,19 @@ double peakResidentMiB(pid_t pid)
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
     }
     return 0;
+}
+
+// The processor time all threads of the process have had so far, in ms.
+double cpuMilliseconds(pid_t pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    double nanoseconds = 0;
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (schedstat.open(QIODevice::ReadOnly))
+            nanoseconds += schedstat.readAll().split(' ').value(0).toDouble();
+    }
+    return nanoseconds / 1e6;
 }
 
 std::vector<std::string> environmentFor(const XServer &server, const QString &home)
@@ -70,6 +87,7 @@ std::optional<Sample> measureStart(
     const auto shown = std::chrono::steady_clock::now();
     Sample sample;
     if (mapped) {
+        sample.cpuMilliseconds = cpuMilliseconds(pid);
         std::this_thread::sleep_for(1s);
         sample.milliseconds = std::chrono::duration<double, std::milli>(shown - started).count();
         sample.peakMiB = peakResidentMiB(pid);
@@ -90,14 +108,28 @@ double median(std::vector<double> values)
 
 // Starts the program, its floor and the empty window in turn, the order reversed every other
 // round so that a drift of the machine's load falls on all three alike.
+void printMedians(const char *program, const char *measure, const std::vector<Sample> samples[3],
+    double Sample::*value)
+{
+    double medians[3];
+    for (int which = 0; which < 3; ++which) {
+        std::vector<double> values;
+        for (const Sample &sample : samples[which])
+            values.push_back(sample.*value);
+        medians[which] = median(values);
+    }
+    std::printf("%-8s %-8s | %7.1f %7.1f %7.1f | %5.2fx %5.2fx\n", program, measure, medians[0],
+        medians[1], medians[2], medians[0] / medians[1], medians[0] / medians[2]);
+}
+
 bool measure(XServer &server, const Program &program, const std::vector<std::string> &emptyWindow,
-    const QString &home, int pairs)
+    const QString &home, int rounds)
 {
     const std::vector<std::string> *commands[]
         = {&program.command, &program.floorCommand, &emptyWindow};
-    std::vector<double> times[3], peaks[3];
+    std::vector<Sample> samples[3];
     // A first round only warms the caches of the files the programs load.
-    for (int round = -1; round < pairs; ++round) {
+    for (int round = -1; round < rounds; ++round) {
         for (int step = 0; step < 3; ++step) {
             const int which = round % 2 != 0 ? 2 - step : step;
             const std::optional<Sample> sample = measureStart(server, *commands[which], home);
@@ -105,19 +137,13 @@ bool measure(XServer &server, const Program &program, const std::vector<std::str
                 std::printf("%s: a start showed no window\n", commands[which]->front().c_str());
                 return false;
             }
-            if (round < 0)
-                continue;
-            times[which].push_back(sample->milliseconds);
-            peaks[which].push_back(sample->peakMiB);
+            if (round >= 0)
+                samples[which].push_back(*sample);
         }
     }
-    const double time = median(times[0]), floorTime = median(times[1]),
-                 emptyTime = median(times[2]);
-    const double peak = median(peaks[0]), floorPeak = median(peaks[1]),
-                 emptyPeak = median(peaks[2]);
-    std::printf("%-8s | %6.1f %6.1f %6.1f | %5.2fx %5.2fx | %5.1f %5.1f %5.1f | %5.2fx %5.2fx\n",
-        program.name, time, floorTime, emptyTime, time / floorTime, time / emptyTime, peak,
-        floorPeak, emptyPeak, peak / floorPeak, peak / emptyPeak);
+    printMedians(program.name, "time ms", samples, &Sample::milliseconds);
+    printMedians(program.name, "CPU ms", samples, &Sample::cpuMilliseconds);
+    printMedians(program.name, "peak MiB", samples, &Sample::peakMiB);
     std::fflush(stdout);
     return true;
 }
@@ -126,7 +152,7 @@ bool measure(XServer &server, const Program &program, const std::vector<std::str
 
 int main(int argc, char *argv[])
 {
-    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     XServer server;
     if (!server.isRunning()) {
         std::fputs("could not start Xvfb\n", stderr);
@@ -151,11 +177,11 @@ int main(int argc, char *argv[])
         {"full: 32767 pool questions, 300 sets of 10", torvale, 32767, 300},
         {"full: 32767 pool questions, 300 sets of 10", ambrel, 32767, 300},
     };
-    std::printf("Medians of %d rounds; time until the window is mapped (ms), VmHWM one second "
-                "later (MiB);\nratios to the program's own floor and to an empty window.\n",
-        pairs);
-    std::printf("program  |   time  floor  empty | /floor /empty |  peak floor empty | /floor "
-                "/empty\n");
+    std::printf("Medians of %d rounds: wall-clock and processor time until the window is "
+                "mapped,\nVmHWM one second later; ratios to the program's own floor and to an "
+                "empty window.\n",
+        rounds);
+    std::printf("program  measure  | program   floor   empty | /floor /empty\n");
     for (const Folder &folder : folders) {
         QTemporaryDir home;
         if (!home.isValid()
@@ -164,7 +190,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         std::printf("-- %s\n", folder.title);
-        if (!measure(server, folder.program, emptyWindow, home.path(), pairs))
+        if (!measure(server, folder.program, emptyWindow, home.path(), rounds))
             return 1;
     }
     return 0;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -61,14 +60,7 @@ void FileListBox::setPath(const QString &path)
 
 void FileListBox::refresh()
 {
-    QStringList names = m_path.isEmpty() ? QStringList {} : visibleFiles(m_path);
-    // By name as people read it: case does not part "algebra" from "Algebra" unless they are
-    // otherwise equal.
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
-    m_files.setStringList(names);
+    m_files.setNames(m_path.isEmpty() ? QStringList {} : visibleFiles(m_path));
     clearSelection();
     setCurrentIndex({});
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "toolkit/filenamelist.h"
+
 #include <QListView>
-#include <QStringListModel>
 
 namespace Toolkit {
 
@@ -25,7 +26,7 @@ public:
 
 private:
     QString m_path;
-    QStringListModel m_files;
+    FileNameList m_files;
 };
 
 } // namespace Toolkit
