@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cinttypes>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <thread>
 
@@ -87,9 +89,9 @@ std::optional<Sample> measureStart(
     const auto shown = std::chrono::steady_clock::now();
     Sample sample;
     if (mapped) {
+        sample.milliseconds = std::chrono::duration<double, std::milli>(shown - started).count();
         sample.cpuMilliseconds = cpuMilliseconds(pid);
         std::this_thread::sleep_for(1s);
-        sample.milliseconds = std::chrono::duration<double, std::milli>(shown - started).count();
         sample.peakMiB = peakResidentMiB(pid);
     }
     ::kill(pid, SIGKILL);
@@ -106,8 +108,8 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Starts the program, its floor and the empty window in turn, the order reversed every other
-// round so that a drift of the machine's load falls on all three alike.
+// One line: the medians of one measure for the program, its floor and the empty window, and the
+// program's ratios to both.
 void printMedians(const char *program, const char *measure, const std::vector<Sample> samples[3],
     double Sample::*value)
 {
@@ -122,6 +124,8 @@ void printMedians(const char *program, const char *measure, const std::vector<Sa
         medians[1], medians[2], medians[0] / medians[1], medians[0] / medians[2]);
 }
 
+// Starts the program, its floor and the empty window in turn, the order reversed every other
+// round so that a drift of the machine's load falls on all three alike.
 bool measure(XServer &server, const Program &program, const std::vector<std::string> &emptyWindow,
     const QString &home, int rounds)
 {
@@ -162,36 +166,40 @@ int main(int argc, char *argv[])
     const Program torvale {"Torvale", {TORVALE}, {STARTUP_FLOOR, "torvale"}};
     const Program ambrel {"Ambrel", {AMBREL}, {STARTUP_FLOOR, "ambrel"}};
 
-    struct Folder
+    // The smallest folder each program opens its window on: Ambrel ends on an empty pool.
+    struct DataSize
     {
         const char *title;
-        const Program &program;
-        int poolQuestions;
+        int poolQuestions[2]; // Torvale's, Ambrel's
         int sets;
     };
-    const Folder folders[] = {
-        {"smallest: empty sets and pool", torvale, 0, 0},
-        {"smallest: one pool question", ambrel, 1, 0},
-        {"10 questions: 10 pool questions, one set of 10", torvale, 10, 1},
-        {"10 questions: 10 pool questions, one set of 10", ambrel, 10, 1},
-        {"full: 32767 pool questions, 300 sets of 10", torvale, 32767, 300},
-        {"full: 32767 pool questions, 300 sets of 10", ambrel, 32767, 300},
+    const DataSize sizes[] = {
+        {"smallest: Torvale on empty sets and pool, Ambrel on one pool question", {0, 1}, 0},
+        {"10 questions: 10 pool questions, one set of 10", {10, 10}, 1},
+        {"full: 32767 pool questions, 300 sets of 10", {32767, 32767}, 300},
     };
     std::printf("Medians of %d rounds: wall-clock and processor time until the window is "
                 "mapped,\nVmHWM one second later; ratios to the program's own floor and to an "
                 "empty window.\n",
         rounds);
     std::printf("program  measure  | program   floor   empty | /floor /empty\n");
-    for (const Folder &folder : folders) {
-        QTemporaryDir home;
-        if (!home.isValid()
-            || !DataFolders::write(home.path(), folder.poolQuestions, folder.sets)) {
-            std::fputs("could not write the data folder\n", stderr);
-            return 1;
+    for (const DataSize &size : sizes) {
+        std::printf("-- %s\n", size.title);
+        std::unique_ptr<QTemporaryDir> home;
+        int written = -1;
+        for (const int which : {0, 1}) {
+            const int poolQuestions = size.poolQuestions[which];
+            if (poolQuestions != written) {
+                home = std::make_unique<QTemporaryDir>();
+                written = poolQuestions;
+                if (!home->isValid() || !DataFolders::write(home->path(), written, size.sets)) {
+                    std::fputs("could not write the data folder\n", stderr);
+                    return 1;
+                }
+            }
+            if (!measure(server, which == 0 ? torvale : ambrel, emptyWindow, home->path(), rounds))
+                return 1;
         }
-        std::printf("-- %s\n", folder.title);
-        if (!measure(server, folder.program, emptyWindow, home.path(), rounds))
-            return 1;
     }
     return 0;
 }
