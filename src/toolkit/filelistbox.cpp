@@ -2,8 +2,6 @@
 
 #include "questionfiles/folderlisting.h"
 
-#include <algorithm>
-
 namespace Toolkit {
 
 FileListBox::FileListBox(QWidget *parent)
@@ -34,13 +32,7 @@ void FileListBox::refresh()
         else
             m_readError = listed.error().message();
     }
-    // By name as people read it: case does not part "algebra" from "Algebra" unless they are
-    // otherwise equal.
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
-    m_files.setStringList(names);
+    m_files.setNames(std::move(names));
     clearSelection();
     setCurrentIndex({});
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "toolkit/filenamelist.h"
+
 #include <QListView>
-#include <QStringListModel>
 
 namespace Toolkit {
 
@@ -30,7 +31,7 @@ public:
 private:
     QString m_path;
     QString m_readError;
-    QStringListModel m_files;
+    FileNameList m_files;
 };
 
 } // namespace Toolkit
