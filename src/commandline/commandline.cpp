@@ -96,7 +96,7 @@ Outcome parse(const QStringList &arguments, const Program &program)
     if (!parser.parse(arguments))
         return ending(2,
             program.name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') + usage);
-    if (parser.isSet(help))
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         return ending(0, usage);
     if (parser.isSet(versionOption))
         return ending(0, program.name + QLatin1Char(' ') + version() + QLatin1Char('\n'));
@@ -118,6 +118,14 @@ Outcome parse(const QStringList &arguments, const Program &program)
             outcome.m_values.insert(name, parser.values(option));
     }
     return outcome;
+}
+
+QStringList argumentsOf(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 int report(const Outcome &outcome)

@@ -50,6 +50,10 @@ private:
 // cannot be read ("Could not read DIR: REASON").
 Outcome parse(const QStringList &arguments, const Program &program);
 
+// The arguments as main() receives them, in the system's encoding, before any application object
+// exists to decode them.
+QStringList argumentsOf(int argc, const char *const *argv);
+
 // Prints the outcome's text where it belongs and gives its exit status (0 when it runs on).
 int report(const Outcome &outcome);
 

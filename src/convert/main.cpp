@@ -8,10 +8,8 @@
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine::Outcome parsed = CommandLine::parse(arguments, Exchange::convertProgram());
+    const CommandLine::Outcome parsed
+        = CommandLine::parse(CommandLine::argumentsOf(argc, argv), Exchange::convertProgram());
     if (parsed.exitCode)
         return CommandLine::report(parsed);
     const auto request = Exchange::requestOf(parsed);

@@ -42,6 +42,8 @@ void TstCommandLine::parse_data()
     QTest::newRow("help") << QStringList {QStringLiteral("--help")} << false << 0
                           << QStringList {usage, QStringLiteral("Does things."),
                                  QStringLiteral("--data-folder <DIR>"), QStringLiteral("--set")};
+    QTest::newRow("help-all") << QStringList {QStringLiteral("--help-all")} << true << 0
+                              << QStringList {usage};
     QTest::newRow("help hides Qt's options")
         << QStringList {QStringLiteral("-h")} << true << 0 << QStringList {usage};
     QTest::newRow("version") << QStringList {QStringLiteral("--version")} << false << 0
