@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the reading of question files: any bytes at all must read without a crash, into the
 // fields a plain line splitter finds, and what is read must write back and read again unchanged.
 //

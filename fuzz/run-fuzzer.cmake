@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Torvale developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz project with clang and runs the field reader's fuzzer for RUNS inputs or
 # MAX_SECONDS seconds, whichever ends first. Run as a test by tests/questionfiles:
 #   cmake -DCLANGXX=... -DSOURCE_DIR=... -DBINARY_DIR=... -DRUNS=... -DMAX_SECONDS=... [-DQT6_DIR=...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each format with a full set of 3276 questions: parsing (bytes to questions) and writing
 // (questions to bytes), without the data folder. Each is measured next to its floor: decoding the
 // format's bytes to a QString and splitting it into lines. The summary at the end gives each as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question files at their limits: a pool of 32767 questions (size, draw), one of 32766 (add),
 // a set of 32767 fields (count, reading the last question) and one of 32757 (append). Each
 // operation is measured next to its floor: the same system calls done by hand with nothing around

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time and peak memory of Torvale and Ambrel against their floors: an empty window and
 // the program's own window built from its layout table with no procedure run and no file read.
 // Usage: bench_startup [rounds]. Needs Xvfb. Run by hand on an otherwise quiet machine.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floors a program's start is measured against: an empty window, or a program's window
 // built from its own layout table with no procedure run and no file read.
 #include "authoring/layout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder-wide calls of FileSystem beside the listings: removing what a crash left behind,
 // and syncing a folder's entries.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ties between a window's letter buttons and the labels that show their answers, which
 // assistive technology reads through the toolkit's accessible interfaces.
 #include "toolkit/form.h"

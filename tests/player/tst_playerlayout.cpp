@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "player/ambrelonpool.h"
 #include "support/widgetprobes.h"
 #include "toolkit/filelistbox.h"

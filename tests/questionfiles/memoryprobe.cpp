@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads a set, or draws from a pool, and prints how much its peak memory grew meanwhile, so
 // that a test can bound it from outside.
 // Usage: memoryprobe set FOLDER NAME | memoryprobe draw FOLDER

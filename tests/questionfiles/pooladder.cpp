@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Adds questions to a pool as fast as it can, to race another program doing the same.
 // Usage: pooladder FOLDER NAME COUNT
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Appends questions to a set as fast as it can, to race another program doing the same.
 // Usage: setappender FOLDER SET NAME COUNT [FAIL_AFTER]
 // With FAIL_AFTER every append writes that many bytes of its question and then fails, as on a

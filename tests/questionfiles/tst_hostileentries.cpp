@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entries of the sets and pool folders that are not regular files, or whose names cannot be
 // opened by what they decode to: none is listed, none is written through, nothing blocks, and
 // what the window shows for each is the message checked here.

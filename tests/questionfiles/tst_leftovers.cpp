@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a crash leaves behind: the programs' own hidden temporary and lock files older than an
 // hour are removed by the next add to their folder; no other hidden file is ever touched.
 

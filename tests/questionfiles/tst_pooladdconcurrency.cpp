@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two programs adding to one pool at the same moment, on a local folder or each through its own
 // mount of a network folder: every question lands in a file of its own, whole, and no reader
 // ever sees a file half written.

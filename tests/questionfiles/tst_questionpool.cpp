@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question pool: which files are questions, where an add lands, what a draw shows.
 
 #include "questionfiles/questionpool.h"

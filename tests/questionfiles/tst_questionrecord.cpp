@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question record as stored: the code page of the question files and the ten lines written.
 
 #include "questionfiles/fieldreader.h"

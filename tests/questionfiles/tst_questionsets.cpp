@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Question sets: appends that land whole or not at all, counting, and the question window.
 
 #include "questionfiles/questionsets.h"

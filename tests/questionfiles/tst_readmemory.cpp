@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memory stays bounded whatever a set holds: a line of 100 MB, or 2 GB of NUL bytes, is refused
 // as no question line, read in a child process whose peak memory growth is measured.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two programs appending to one set at the same moment, on a local folder or each through its
 // own mount of a network folder: every question lands whole on the ten-line grid, and an append
 // that fails part-way takes back its own bytes only.

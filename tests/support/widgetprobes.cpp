@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/widgetprobes.h"
 
 #include "toolkit/twips.h"

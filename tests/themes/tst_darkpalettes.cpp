@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows under the default palette and under dark ones: every control whose background
 // the layout fixes must stay readable.
 #include "authoring/layout.h"

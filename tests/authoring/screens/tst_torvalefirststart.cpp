@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data folder when Torvale starts: made with the sample questions on a first start, left
 // alone afterwards, and a failure told without keeping the window from opening.
 #include "authoring/support/torvalescreens.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Torvale on a data folder whose pool or sets folder cannot be read: each screen that reads the
 // folder says why, rather than showing an empty pool or an empty picker.
 

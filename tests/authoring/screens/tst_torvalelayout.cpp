@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Torvale's window and every control of its layout, read back from the real widgets.
 #include "authoring/support/torvalewindow.h"
 #include "support/widgetprobes.h"

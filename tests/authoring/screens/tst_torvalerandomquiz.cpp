@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Torvale's random quiz on the pool and the pool editor that adds to it.
 #include <QApplication>
 #include <QDir>

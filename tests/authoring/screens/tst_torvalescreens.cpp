@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Torvale's screens: which controls each shows, the moves between them, the way back to the main
 // menu, and the keyboard.
 #include "authoring/support/torvalescreens.h"

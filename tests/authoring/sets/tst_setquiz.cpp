@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Torvale developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "authoring/support/torvalescreens.h"
 #include "authoring/support/torvalewindow.h"
 #include "support/questionfixtures.h"
