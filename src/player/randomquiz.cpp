@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "player/form1.h"
+#include "questionfiles/folderlisting.h"
 #include "toolkit/filelistbox.h"
 #include "toolkit/messagesink.h"
 
@@ -22,12 +23,15 @@ void Form1::Form_Load()
     loadit();
 }
 
-// File1 is still pointed at the pool, but the draw lists the pool afresh: File1 counts every
-// file of the folder, stray ones too, and knows nothing of files that cannot be read.
+// File1 is still pointed at the pool, but the draw does not trust it: File1 counts every file
+// of the folder, stray ones too, and knows nothing of files that cannot be read. Both take the
+// one listing read here, so the draw is as fresh as a listing of its own and the folder, which
+// may hold tens of thousands of files, is read once.
 void Form1::loadit()
 {
-    File1->setPath(m_data.poolPath());
-    const Result<QuestionPool::DrawnQuestion> drawn = m_pool.draw(m_random);
+    const Result<QStringList> listing = QuestionFiles::listFolder(m_data.poolPath());
+    File1->setPath(m_data.poolPath(), listing);
+    const Result<QuestionPool::DrawnQuestion> drawn = m_pool.draw(listing, m_random);
     if (!drawn) {
         // Without a question there is nothing to answer: say why and end.
         messages().showMessage(drawn.error().message());

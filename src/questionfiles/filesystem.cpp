@@ -93,6 +93,11 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+int numberOfName(QStringView name, int maxNumber)
+{
+    return canonicalNumber(name.utf16(), name.size(), maxNumber);
+}
+
 #ifdef Q_OS_UNIX
 // One readdir pass: the pool is listed at every add and draw, so it must cost no more than the
 // directory read itself (no stat for entries whose type the directory already tells).

@@ -23,6 +23,10 @@ inline constexpr QLatin1String LockPrefix(".lock-");
 // The system's text for an errno value.
 QString systemReason(int error);
 
+// The number a file name stands for when it is written with digits only, no sign and no
+// leading zero, and lies in 1..maxNumber; 0 otherwise.
+int numberOfName(QStringView name, int maxNumber);
+
 // The pool numbers found in a folder: the regular files (not links) whose names are canonical
 // decimal numbers from 1 to maxNumber. Unsorted. No value when the folder cannot be read;
 // `reason` says why. The programs' own hidden files met on the way go to `ownHiddenFiles`.

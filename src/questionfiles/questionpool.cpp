@@ -18,8 +18,17 @@ namespace QuestionFiles {
 
 namespace {
 
-// The pool numbers in the folder, unsorted; a missing folder holds none. The programs' own
-// hidden files met on the way go to `ownHiddenFiles`.
+// What a pool folder that could not be listed holds: none when it is not there (a pool not
+// made yet), otherwise the reason it could not be listed.
+Result<std::vector<int>> unlistedPool(const QString &folder, QuestionFileError error)
+{
+    if (!QFileInfo::exists(folder))
+        return std::vector<int> {};
+    return error;
+}
+
+// The pool numbers in the folder, unsorted. The programs' own hidden files met on the way go to
+// `ownHiddenFiles`.
 Result<std::vector<int>> listPool(const QString &folder, QStringList *ownHiddenFiles = nullptr)
 {
     QString reason;
@@ -27,9 +36,20 @@ Result<std::vector<int>> listPool(const QString &folder, QStringList *ownHiddenF
         = FileSystem::numberedFiles(folder, QuestionPool::MaxQuestions, reason, ownHiddenFiles);
     if (found)
         return std::move(*found);
-    if (!QFileInfo::exists(folder))
-        return std::vector<int> {};
-    return QuestionFileError::cannotRead(folder, reason);
+    return unlistedPool(folder, QuestionFileError::cannotRead(folder, reason));
+}
+
+// The pool numbers among the names of a listing of the folder, unsorted.
+Result<std::vector<int>> poolNumbersOf(const QString &folder, const Result<QStringList> &listing)
+{
+    if (!listing)
+        return unlistedPool(folder, listing.error());
+    std::vector<int> numbers;
+    for (const QString &name : listing.value()) {
+        if (const int number = FileSystem::numberOfName(name, QuestionPool::MaxQuestions))
+            numbers.push_back(number);
+    }
+    return numbers;
 }
 
 // Reads the ten fields of a pool file; no value when it cannot be opened or read, or holds a
@@ -164,10 +184,21 @@ Status QuestionPool::remove(int number) const
 
 Result<QuestionPool::DrawnQuestion> QuestionPool::draw(const RandomSource &random) const
 {
-    Result<std::vector<int>> listed = listPool(m_folder);
-    if (!listed)
-        return listed.error();
-    std::vector<int> candidates = std::move(listed).value();
+    return drawAmong(listPool(m_folder), random);
+}
+
+Result<QuestionPool::DrawnQuestion> QuestionPool::draw(
+    const Result<QStringList> &listing, const RandomSource &random) const
+{
+    return drawAmong(poolNumbersOf(m_folder, listing), random);
+}
+
+Result<QuestionPool::DrawnQuestion> QuestionPool::drawAmong(
+    Result<std::vector<int>> numbers, const RandomSource &random) const
+{
+    if (!numbers)
+        return numbers.error();
+    std::vector<int> candidates = std::move(numbers).value();
     while (!candidates.empty()) {
         const auto n = int(candidates.size());
         const float r = float(random());

@@ -7,6 +7,7 @@
 #include "questionfiles/result.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -55,7 +56,15 @@ public:
     // fewer than ten lines gives empty fields for the missing ones.
     Result<DrawnQuestion> draw(const RandomSource &random = clockSeededRandom) const;
 
+    // The same draw among the pool files of a listing of the folder just taken (as listFolder
+    // gives it), for a caller that lists the folder anyway: the folder is then read once.
+    Result<DrawnQuestion> draw(
+        const Result<QStringList> &listing, const RandomSource &random = clockSeededRandom) const;
+
 private:
+    Result<DrawnQuestion> drawAmong(
+        Result<std::vector<int>> numbers, const RandomSource &random) const;
+
     QString m_folder;
 };
 

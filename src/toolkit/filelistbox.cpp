@@ -22,20 +22,23 @@ void FileListBox::setPath(const QString &path)
     refresh();
 }
 
+void FileListBox::setPath(const QString &path, const QuestionFiles::Result<QStringList> &listing)
+{
+    m_path = path;
+    fill(listing);
+}
+
 // The folder is read by the question files library, so that the programs have one way of
 // reading a folder and of telling why it cannot be read.
 void FileListBox::refresh()
 {
-    QStringList names;
-    m_readError.clear();
-    if (!m_path.isEmpty()) {
-        const QuestionFiles::Result<QStringList> listed = QuestionFiles::listFolder(m_path);
-        if (listed)
-            names = listed.value();
-        else
-            m_readError = listed.error().message();
-    }
-    m_files.setNames(std::move(names));
+    fill(m_path.isEmpty() ? QStringList() : QuestionFiles::listFolder(m_path));
+}
+
+void FileListBox::fill(const QuestionFiles::Result<QStringList> &listing)
+{
+    m_readError = listing ? QString() : listing.error().message();
+    m_files.setNames(listing ? listing.value() : QStringList());
     clearSelection();
     setCurrentIndex({});
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "questionfiles/result.h"
 #include "toolkit/filenamelist.h"
 
 #include <QListView>
@@ -21,6 +22,9 @@ public:
 
     QString path() const { return m_path; }
     void setPath(const QString &path);
+    // Points the list at a folder with a listing of it just taken (as listFolder gives it), for
+    // a caller that needs the listing itself too: the folder is then read once.
+    void setPath(const QString &path, const QuestionFiles::Result<QStringList> &listing);
     void refresh();
 
     // The number of files listed.
@@ -32,6 +36,8 @@ public:
     QString readError() const { return m_readError; }
 
 private:
+    void fill(const QuestionFiles::Result<QStringList> &listing);
+
     QString m_path;
     QString m_readError;
     FileNameList m_files;

@@ -3,6 +3,7 @@
 
 // The question pool: which files are questions, where an add lands, what a draw shows.
 
+#include "questionfiles/folderlisting.h"
 #include "questionfiles/questionpool.h"
 #include "support/questionfixtures.h"
 #include "support/simulatedfulldisk.h"
@@ -16,9 +17,9 @@
 #include <set>
 
 using QuestionFiles::QuestionPool;
-using QuestionFiles::Status;
 using QuestionFiles::QuestionRecord;
 using QuestionFiles::Result;
+using QuestionFiles::Status;
 
 using QuestionFixtures::bytesOf;
 using QuestionFixtures::readFile;
@@ -100,6 +101,16 @@ std::vector<int> numbersOf(const QuestionPool &pool)
 {
     const Result<std::vector<int>> numbers = pool.numbers();
     return numbers.ok() ? numbers.value() : std::vector<int> {};
+}
+
+// A draw that lists the pool itself, or one among the pool files of a listing of the folder
+// taken just before, as a window that shows the folder's files draws.
+Result<QuestionPool::DrawnQuestion> drawFrom(
+    const QuestionPool &pool, bool fromListing, const QuestionPool::RandomSource &random)
+{
+    if (fromListing)
+        return pool.draw(QuestionFiles::listFolder(pool.folder()), random);
+    return pool.draw(random);
 }
 
 } // namespace
@@ -283,34 +294,42 @@ void TstQuestionPool::listingReportsAFolderItCannotRead()
     const Result<int> size = pool.size();
     QVERIFY(!size.ok());
     QCOMPARE(size.error().message(), expected);
-    const Result<QuestionPool::DrawnQuestion> drawn = pool.draw([] { return 0.0; });
-    QVERIFY(!drawn.ok());
-    QCOMPARE(drawn.error().message(), expected);
+    for (const bool fromListing : {false, true}) {
+        const Result<QuestionPool::DrawnQuestion> drawn
+            = drawFrom(pool, fromListing, [] { return 0.0; });
+        QVERIFY(!drawn.ok());
+        QCOMPARE(drawn.error().message(), expected);
+    }
 }
 
 void TstQuestionPool::drawPicksTheKthPoolFile_data()
 {
+    QTest::addColumn<bool>("fromListing");
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("expected");
 
-    // Pool files 1, 2 and 4 (N = 3), among strays: k = floor(3 r) + 1.
-    QTest::newRow("r = 0") << 0.0 << 1;
-    QTest::newRow("just below 1/3") << 0.333 << 1;
-    QTest::newRow("1/3") << 0.34 << 2;
-    QTest::newRow("2/3") << 0.67 << 4;
-    // In single precision this r is 1: k would be N + 1.
-    QTest::newRow("closest to 1") << std::nextafter(1.0, 0.0) << 4;
-    QTest::newRow("0.99999999") << 0.99999999 << 4;
+    for (const bool fromListing : {false, true}) {
+        const char *listing = fromListing ? "given listing" : "own listing";
+        // Pool files 1, 2 and 4 (N = 3), among strays: k = floor(3 r) + 1.
+        QTest::addRow("r = 0, %s", listing) << fromListing << 0.0 << 1;
+        QTest::addRow("just below 1/3, %s", listing) << fromListing << 0.333 << 1;
+        QTest::addRow("1/3, %s", listing) << fromListing << 0.34 << 2;
+        QTest::addRow("2/3, %s", listing) << fromListing << 0.67 << 4;
+        // In single precision this r is 1: k would be N + 1.
+        QTest::addRow("closest to 1, %s", listing) << fromListing << std::nextafter(1.0, 0.0) << 4;
+        QTest::addRow("0.99999999, %s", listing) << fromListing << 0.99999999 << 4;
+    }
 }
 
 void TstQuestionPool::drawPicksTheKthPoolFile()
 {
+    QFETCH(bool, fromListing);
     QFETCH(double, r);
     QFETCH(int, expected);
     writePoolWithStrays();
 
     const Result<QuestionPool::DrawnQuestion> drawn
-        = QuestionPool(m_folder).draw([r] { return r; });
+        = drawFrom(QuestionPool(m_folder), fromListing, [r] { return r; });
     QVERIFY2(drawn.ok(), qPrintable(drawn.ok() ? QString() : drawn.error().message()));
     QCOMPARE(drawn.value().number, expected);
     QCOMPARE(drawn.value().record, record(expected));
@@ -335,13 +354,18 @@ void TstQuestionPool::everyNumberCanBeDrawn()
 
 void TstQuestionPool::drawPassesOverFilesItCannotRead_data()
 {
+    QTest::addColumn<bool>("fromListing");
     QTest::addColumn<bool>("becomesFolder");
-    QTest::newRow("file vanished") << false;
-    QTest::newRow("file cannot be opened") << true;
+    for (const bool fromListing : {false, true}) {
+        const char *listing = fromListing ? "given listing" : "own listing";
+        QTest::addRow("file vanished, %s", listing) << fromListing << false;
+        QTest::addRow("file cannot be opened, %s", listing) << fromListing << true;
+    }
 }
 
 void TstQuestionPool::drawPassesOverFilesItCannotRead()
 {
+    QFETCH(bool, fromListing);
     QFETCH(bool, becomesFolder);
     writePool(m_folder, {1, 2, 3});
     const QuestionPool pool(m_folder);
@@ -356,7 +380,7 @@ void TstQuestionPool::drawPassesOverFilesItCannotRead()
         }
         return 0.5;
     };
-    const Result<QuestionPool::DrawnQuestion> drawn = pool.draw(random);
+    const Result<QuestionPool::DrawnQuestion> drawn = drawFrom(pool, fromListing, random);
     QVERIFY(drawn.ok());
     // The second draw picks among files 1 and 3: floor(2 x 0.5) + 1 = 2, so file 3.
     QCOMPARE(calls, 2);
@@ -366,18 +390,28 @@ void TstQuestionPool::drawPassesOverFilesItCannotRead()
 
 void TstQuestionPool::drawFromAPoolWithoutQuestions_data()
 {
+    QTest::addColumn<bool>("fromListing");
     QTest::addColumn<QString>("pool");
-    QTest::newRow("empty folder") << QStringLiteral("empty");
-    QTest::newRow("missing folder") << QStringLiteral("missing");
-    QTest::newRow("only strays") << QStringLiteral("strays");
-    QTest::newRow("every file vanishes") << QStringLiteral("vanishing");
+    for (const bool fromListing : {false, true}) {
+        const char *listing = fromListing ? "given listing" : "own listing";
+        QTest::addRow("empty folder, %s", listing) << fromListing << QStringLiteral("empty");
+        QTest::addRow("missing folder, %s", listing) << fromListing << QStringLiteral("missing");
+        // A link to nowhere is a pool not made yet, though it cannot be listed.
+        QTest::addRow("link to nowhere, %s", listing) << fromListing << QStringLiteral("dangling");
+        QTest::addRow("only strays, %s", listing) << fromListing << QStringLiteral("strays");
+        QTest::addRow("every file vanishes, %s", listing)
+            << fromListing << QStringLiteral("vanishing");
+    }
 }
 
 void TstQuestionPool::drawFromAPoolWithoutQuestions()
 {
+    QFETCH(bool, fromListing);
     QFETCH(QString, pool);
-    if (pool == QLatin1String("missing"))
+    if (pool == QLatin1String("missing") || pool == QLatin1String("dangling"))
         QVERIFY(QDir(m_folder).removeRecursively());
+    if (pool == QLatin1String("dangling"))
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("nowhere")), m_folder));
     if (pool == QLatin1String("strays")) {
         writePoolWithStrays();
         for (const int number : {1, 2, 4})
@@ -393,7 +427,8 @@ void TstQuestionPool::drawFromAPoolWithoutQuestions()
         QFile::remove(m_folder + QStringLiteral("/2"));
         return 0.0;
     };
-    const Result<QuestionPool::DrawnQuestion> drawn = QuestionPool(m_folder).draw(random);
+    const Result<QuestionPool::DrawnQuestion> drawn
+        = drawFrom(QuestionPool(m_folder), fromListing, random);
     QVERIFY(!drawn.ok());
     QCOMPARE(drawn.error().message(), QStringLiteral("There are no questions in the pool yet."));
     QCOMPARE(calls, pool == QLatin1String("vanishing") ? 2 : 0);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "questionfiles/folderlisting.h"
 #include "support/questionfixtures.h"
 #include "toolkit/filelistbox.h"
 
@@ -52,6 +53,7 @@ private slots:
     void missingFolderListsNothing_data();
     void missingFolderListsNothing();
     void refreshReadsTheFolderAgain();
+    void showsAGivenListingUntilRefreshed();
     void fileNameIsTheSelectedFile();
 
 private:
@@ -148,6 +150,27 @@ void TstFileListBox::refreshReadsTheFolderAgain()
     QVERIFY(m_folder->remove());
     list.refresh();
     QCOMPARE(list.listCount(), 0);
+}
+
+void TstFileListBox::showsAGivenListingUntilRefreshed()
+{
+    touch(path(QStringLiteral("1")));
+    const QuestionFiles::Result<QStringList> listing = QuestionFiles::listFolder(m_folder->path());
+    touch(path(QStringLiteral("2")));
+
+    FileListBox list;
+    list.setPath(m_folder->path(), listing);
+    QCOMPARE(list.path(), m_folder->path());
+    QCOMPARE(shownNames(list), names("1")); // the listing given, not the folder read again
+    list.refresh();
+    QCOMPARE(shownNames(list), names("1 2"));
+
+    // A listing that failed lists nothing and keeps its reason for the window to show.
+    const QString file = path(QStringLiteral("1"));
+    list.setPath(file, QuestionFiles::listFolder(file));
+    QCOMPARE(list.listCount(), 0);
+    QCOMPARE(list.readError(),
+        QStringLiteral("Could not read %1: Not a directory").arg(QDir::toNativeSeparators(file)));
 }
 
 void TstFileListBox::fileNameIsTheSelectedFile()
