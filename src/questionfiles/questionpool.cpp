@@ -70,6 +70,33 @@ std::optional<QuestionRecord> readQuestion(const QString &path)
     return record;
 }
 
+// Writes the question whole and synced under a hidden name in the folder, so that no reader ever
+// sees half a question; on failure nothing is left behind and `reason` says why.
+bool writeHiddenQuestion(
+    QFile &file, const QString &folder, const QByteArray &bytes, QString &reason)
+{
+    if (!FileSystem::createHiddenFile(file, folder, FileSystem::NewQuestionPrefix)) {
+        reason = file.errorString();
+        return false;
+    }
+    // The system may take the bytes in parts; the write that takes none says why.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0) {
+            reason = file.errorString();
+            file.remove();
+            return false;
+        }
+        written += step;
+    }
+    if (!FileSystem::syncToDisk(file, reason)) {
+        file.remove();
+        return false;
+    }
+    file.close();
+    return true;
+}
+
 } // namespace
 
 double QuestionPool::clockSeededRandom()
@@ -134,26 +161,14 @@ Result<int> QuestionPool::add(const QuestionRecord &record) const
     if (number > MaxQuestions)
         return QuestionFileError::poolFull();
 
-    // Written whole under a hidden name first, so that no reader ever sees half a question.
     QString reason;
     QFile file;
-    if (!FileSystem::createHiddenFile(file, m_folder, FileSystem::NewQuestionPrefix))
-        return QuestionFileError::cannotWrite(pathOf(number), file.errorString());
+    if (!writeHiddenQuestion(file, m_folder, bytes.value(), reason))
+        return QuestionFileError::cannotWrite(pathOf(number), reason);
     const auto discard = [&file](const QuestionFileError &error) {
         file.remove();
         return error;
     };
-    // The system may take the bytes in parts; the write that takes none says why.
-    for (qint64 written = 0; written < bytes.value().size();) {
-        const qint64 step
-            = file.write(bytes.value().constData() + written, bytes.value().size() - written);
-        if (step <= 0)
-            return discard(QuestionFileError::cannotWrite(pathOf(number), file.errorString()));
-        written += step;
-    }
-    if (!FileSystem::syncToDisk(file, reason))
-        return discard(QuestionFileError::cannotWrite(pathOf(number), reason));
-    file.close();
 
     for (;;) {
         switch (FileSystem::renameNoReplace(file.fileName(), pathOf(number), reason)) {
