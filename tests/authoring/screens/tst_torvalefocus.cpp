@@ -63,9 +63,10 @@ void TstTorvaleFocus::focusAfterTheMove_data()
         QTest::newRow(name) << QString::fromLatin1(screen) << setup << QString::fromLatin1(focus)
                             << keys << QString::fromLatin1(after);
     };
-    const auto stays = [&](const char *screen, const char *button, Setup setup = Setup::None) {
-        QTest::addRow("%s: %s stays", screen, button)
-            << QString::fromLatin1(screen) << setup << QString::fromLatin1(button) << space
+    // Moves that show and hide nothing, or stay with a message: the focus stays where it was.
+    const auto stays = [&](const char *screen, const char *button, const char *why = "") {
+        QTest::addRow("%s: %s%s", screen, button, why)
+            << QString::fromLatin1(screen) << Setup::None << QString::fromLatin1(button) << space
             << QString::fromLatin1(button);
     };
 
@@ -96,7 +97,7 @@ void TstTorvaleFocus::focusAfterTheMove_data()
     // Hiding Command14 passes the focus to File2, and hiding File2 leaves none showing to take
     // it: the set quiz's controls are shown after.
     row("quiz picker: OK", "quiz picker", Setup::PickSet, "Command14", space, "");
-    stays("quiz picker", "Command14");
+    stays("quiz picker", "Command14", " with nothing picked");
     row("quiz picker: Esc on the list", "quiz picker", Setup::PickSet, "File2", esc, "Command24");
     row("quiz picker: Esc on OK", "quiz picker", Setup::None, "Command14", esc, "Command24");
 
@@ -112,21 +113,21 @@ void TstTorvaleFocus::focusAfterTheMove_data()
 
     // Check1 is shown before Command13 is hidden, and Command15 only after.
     row("set naming: OK", "set naming", Setup::TypeName, "Command13", space, "Check1");
-    stays("set naming", "Command13");
+    stays("set naming", "Command13", " with no name");
     row("set naming: Esc on the name", "set naming", Setup::TypeName, "Text11", esc, "Command24");
     row("set naming: Esc on OK", "set naming", Setup::None, "Command13", esc, "Command24");
 
     // Hiding Command23 passes the focus to File2, and hiding File2 leaves none showing to take
     // it: the editor's controls are shown after.
     row("edit picker: OK", "edit picker", Setup::PickSet, "Command23", space, "");
-    stays("edit picker", "Command23");
+    stays("edit picker", "Command23", " with nothing picked");
     row("edit picker: Esc on the list", "edit picker", Setup::PickSet, "File2", esc, "Command24");
     row("edit picker: Esc on OK", "edit picker", Setup::None, "Command23", esc, "Command24");
 
     // The printout hides File2, then Command25: none is showing to take the focus, and the main
     // menu's controls, shown after, do not take it.
     row("print picker: OK", "print picker", Setup::PickSet, "Command25", space, "");
-    stays("print picker", "Command25");
+    stays("print picker", "Command25", " with nothing picked");
     // "Print" opens the picker with nothing focused, and the main menu does not take it.
     row("print picker: Esc as Print opens it", "main menu", Setup::None, "Command24",
         {Qt::Key_Space, Qt::Key_Escape}, "");
@@ -157,10 +158,16 @@ void TstTorvaleFocus::focusAfterTheMove()
     QWidget *focused = h->control(qPrintable(focus));
     focused->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), focused);
+    int presses = 0;
+    if (auto *button = qobject_cast<QPushButton *>(focused))
+        connect(button, &QPushButton::clicked, this, [&presses] { ++presses; });
 
     for (int key : keys)
         QTest::keyClick(h->windowHandle(), Qt::Key(key));
 
+    QCOMPARE(presses, keys.first() == Qt::Key_Space ? 1 : 0);
+    if (keys.last() == Qt::Key_Escape)
+        QCOMPARE(h.shownControls(), screenControls(QStringLiteral("main menu")));
     QCOMPARE(focusedControl(), after);
     QCOMPARE(h.programEnds, 0);
     if (!after.isEmpty())
