@@ -99,9 +99,17 @@ private:
     // Window and screens (screens.cpp).
     void Form_Load(); // creates the data folder when missing, then shows the main menu
     void writeSamples(); // on a first start: the sample set and the same questions in the pool
-    // Shows exactly the controls of the screen and hides every other one.
-    void showScreen(Screen screen);
-    QWidgetList controlsOf(Screen screen) const;
+    // One step of a move: its controls shown, or hidden, one after the other.
+    struct MoveStep
+    {
+        bool shown;
+        QWidgetList controls;
+    };
+    // The screens table: the steps of the move onto the screen, in the order they are written.
+    QList<MoveStep> movesOnto(Screen screen) const;
+    // Takes the steps of the move onto the screen in their order, so that the focus of each
+    // control hidden passes to the next control in the tab order that is showing at that moment.
+    void moveTo(Screen screen);
     bool onPickerOrNamingScreen() const; // the screens that only "OK" or Esc leave
     // Whether the author's text boxes are shown (the pool editor and both set editors).
     bool onEditorScreen() const;
@@ -113,7 +121,8 @@ private:
     void Command15_Click(); // "Stop" of the set quiz and the editors
     void Command18_Click(); // "Stop" of the random quiz
     void Command24_Click(); // "Print": the print picker
-    void showSetPicker(Screen picker); // reads the sets folder into File2 and shows the picker, or says why it cannot
+    // Reads the sets folder into File2 and shows the picker, or says why it cannot.
+    void showSetPicker(Screen picker);
 
     // Random quiz and pool editor (randomquiz.cpp).
     void Command1_Click(); // "Just Random"

@@ -22,7 +22,7 @@ void Form1::Command1_Click()
 
 void Form1::rload()
 {
-    showScreen(Screen::RandomQuiz);
+    moveTo(Screen::RandomQuiz);
     rget();
 }
 
@@ -86,7 +86,7 @@ void Form1::wrong()
 
 void Form1::Command16_Click()
 {
-    showScreen(Screen::PoolEditor);
+    moveTo(Screen::PoolEditor);
 }
 
 void Form1::Command17_Click()

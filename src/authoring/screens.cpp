@@ -85,7 +85,7 @@ void Form1::stopit()
     printstart = 1;
     printnumber = 1;
     nextpage = 50;
-    showScreen(Screen::MainMenu);
+    moveTo(Screen::MainMenu);
     File1->setPath(m_data.poolPath());
     File2->setPath(m_data.setsPath());
 }
@@ -95,54 +95,68 @@ Form1::WindowState Form1::windowState() const
     return {setcount, quizstart, printcount, printstart, printnumber, nextpage, filename, setname};
 }
 
-// The screens table. The new set editor keeps the naming screen's heading Label12, the set
-// editor the main menu's emblem Label1, as the screens they open from leave them.
-QWidgetList Form1::controlsOf(Screen screen) const
+// The screens table. Each screen but the main menu is entered by one move from one screen, and
+// the steps of that move, as written, turn that screen into this one: the new set editor keeps
+// the naming screen's heading Label12, the set editor the picker's emblem Label1. The order of
+// the steps decides where the focus lands, so they stay in the order written, a show before a
+// hide where it comes first.
+QList<Form1::MoveStep> Form1::movesOnto(Screen screen) const
 {
+    const auto show = [](const QWidgetList &controls) { return MoveStep {true, controls}; };
+    const auto hide = [](const QWidgetList &controls) { return MoveStep {false, controls}; };
+    const QWidgetList menuButtons {Command1, Command2, Command3, Command4, Command5};
     const QWidgetList letters {Command6, Command7, Command8, Command9};
     const QWidgetList randomLetters {Command19, Command20, Command21, Command22};
     const QWidgetList questionLabels {
-        Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10};
+        Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10};
     const QWidgetList boxes {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    // buttonreset1's steps 1 and 3, which ebuttonreset1 takes too.
+    const QList<MoveStep> editor {show({Check1}), hide({Command13}),
+        show(QWidgetList {Command11, Command15} + letters + QWidgetList {Label11, Label13}),
+        hide({Text11}), show(boxes)};
     switch (screen) {
-    case Screen::MainMenu:
-        return {Command1, Command2, Command3, Command4, Command5, Command24, Label1};
-    case Screen::RandomQuiz:
-        return QWidgetList {Command16, Command18} + randomLetters + questionLabels;
-    case Screen::PoolEditor:
-        return letters + QWidgetList {Command15, Command17} + randomLetters + questionLabels
-            + QWidgetList {Label11, Label13} + boxes;
-    case Screen::QuizPicker:
-        return {Command14, File2, Label1};
-    case Screen::SetQuiz:
-        return letters + QWidgetList {Command15} + questionLabels;
-    case Screen::SetNaming:
-        return {Command13, Label12, Text11};
-    case Screen::NewSetEditor:
-        return QWidgetList {Check1, Command11, Command15, Label11, Label12, Label13} + letters
-            + boxes;
-    case Screen::EditPicker:
-        return {Command23, File2, Label1};
-    case Screen::SetEditor:
-        return QWidgetList {Check1, Command11, Command15, Label1, Label11, Label13} + letters
-            + boxes;
-    case Screen::PrintPicker:
-        return {Command25, File2, Label1};
+    case Screen::MainMenu: {
+        // stopit shows exactly the main menu's controls and hides every other control, in no
+        // written order: they are taken in the layout table's stacking order, first row first,
+        // each shown or hidden as it comes.
+        const QWidgetList menu = menuButtons + QWidgetList {Command24, Label1};
+        QList<MoveStep> steps;
+        for (const ControlRow &row : controlLayout()) {
+            QWidget *widget = control(row.name);
+            steps.append(menu.contains(widget) ? show({widget}) : hide({widget}));
+        }
+        return steps;
+    }
+    case Screen::RandomQuiz: // rload
+        return {hide(menuButtons), show(QWidgetList {Command16, Command18} + randomLetters),
+            hide({Command24}), show(questionLabels)};
+    case Screen::PoolEditor: // "Add" on the random quiz
+        return {show({Command15}), hide({Command16}), show({Command17}), hide({Command18}),
+            show(letters + QWidgetList {Label11, Label13}), hide({Text11}), show(boxes)};
+    case Screen::QuizPicker: // "Load New Set"
+        return {show({File2, Command14}), hide(menuButtons + QWidgetList {Command24})};
+    case Screen::SetQuiz: // "OK" on the quiz picker, then loadfile
+        return {hide({Command14, File2}), show(letters + QWidgetList {Command15} + questionLabels)};
+    case Screen::SetNaming: // "Create New Set"
+        return {hide({Label1}), show({Text11, Label12, Command13}),
+            hide(menuButtons + QWidgetList {Command24})};
+    case Screen::NewSetEditor: // "OK" on the naming screen: buttonreset1
+        return editor;
+    case Screen::EditPicker: // "Edit"
+        return {show({File2}), hide(menuButtons), show({Command23}), hide({Command24})};
+    case Screen::SetEditor: // "OK" on the edit picker, then ebuttonreset1
+        return QList<MoveStep> {hide({Command23, File2})} + editor;
+    case Screen::PrintPicker: // "Print"
+        return {hide(menuButtons + QWidgetList {Command24}), show({Command25}), show({File2})};
     }
     return {};
 }
 
-// The new screen's controls are shown before the old ones are hidden, so that the focus, when
-// its control goes, passes to the next control on the new screen.
-void Form1::showScreen(Screen screen)
+void Form1::moveTo(Screen screen)
 {
-    const QWidgetList shown = controlsOf(screen);
-    for (QWidget *widget : shown)
-        widget->show();
-    for (const ControlRow &row : controlLayout()) {
-        QWidget *widget = control(row.name);
-        if (!shown.contains(widget))
-            widget->hide();
+    for (const MoveStep &step : movesOnto(screen)) {
+        for (QWidget *widget : step.controls)
+            widget->setVisible(step.shown);
     }
     m_screen = screen;
 }
@@ -154,7 +168,7 @@ void Form1::Command2_Click()
 
 void Form1::Command3_Click()
 {
-    showScreen(Screen::SetNaming);
+    moveTo(Screen::SetNaming);
 }
 
 void Form1::Command4_Click()
@@ -182,11 +196,12 @@ void Form1::Command24_Click()
     showSetPicker(Screen::PrintPicker);
 }
 
-// An unreadable sets folder would show as an empty picker, as if there were no sets.
+// An unreadable sets folder would show as an empty picker, as if there were no sets. Reading
+// the list shows and hides nothing, so it may come before the move's first step.
 void Form1::showSetPicker(Screen picker)
 {
     File2->refresh();
-    showScreen(picker);
+    moveTo(picker);
     if (!File2->readError().isEmpty())
         message(File2->readError());
 }

@@ -76,6 +76,8 @@ void Form1::Command13_Click()
     buttonreset1();
 }
 
+// The set is started before the screen changes, so that a name the file system refuses leaves
+// the author on the naming screen with the reason.
 void Form1::buttonreset1()
 {
     filename = Text11->text();
@@ -83,7 +85,7 @@ void Form1::buttonreset1()
         showError(started.error());
         return;
     }
-    showScreen(Screen::NewSetEditor);
+    moveTo(Screen::NewSetEditor);
 }
 
 void Form1::Command23_Click()
@@ -103,7 +105,7 @@ void Form1::Command23_Click()
 
 void Form1::ebuttonreset1()
 {
-    showScreen(Screen::SetEditor);
+    moveTo(Screen::SetEditor);
 }
 
 void Form1::Command11_Click()

@@ -32,7 +32,7 @@ void Form1::loadfile()
         refusePickedSet(counted.error());
         return;
     }
-    showScreen(Screen::SetQuiz);
+    moveTo(Screen::SetQuiz);
     filename = File2->fileName();
     setcount += counted.value();
     questions();

@@ -147,6 +147,8 @@ void Form::changeEvent(QEvent *event)
 // label's text is an answer that a letter button reads out.
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::HideToParent)
+        passFocusOnFrom(static_cast<QWidget *>(watched));
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
         updateCoveredControls();
         announceAnswerChanges();
@@ -169,6 +171,20 @@ void Form::showEvent(QShowEvent *event)
             break;
         }
     }
+}
+
+// Qt passes the focus of a control being hidden to the next control in the tab order that is
+// showing and takes the focus, but only in the active window; where no such control is showing,
+// the hidden control keeps the focus and goes on taking keys. Here a hidden control never keeps
+// it: the same move is made for a window that is not active, and where it finds no control,
+// the window has the focus on none.
+void Form::passFocusOnFrom(QWidget *hidden)
+{
+    QWidget *focused = focusWidget();
+    if (!focused || (focused != hidden && !hidden->isAncestorOf(focused)))
+        return;
+    if (!focusNextPrevChild(true))
+        focused->clearFocus();
 }
 
 void Form::centreOnScreen()

@@ -99,6 +99,9 @@ protected:
 
 private:
     void centreOnScreen();
+    // Moves the focus off a control that was just hidden, to the next control in the tab order
+    // that is showing, or to none.
+    void passFocusOnFrom(QWidget *hidden);
     void updateCoveredControls();
     // Whether a shown control above this one in the stack takes in all of it.
     bool liesUnderAnotherControl(const QWidget *control) const;

@@ -75,6 +75,8 @@ private slots:
     void uncoveredControlIsReachableAgain();
     void enterAndSpacePressTheFocusedButton_data();
     void enterAndSpacePressTheFocusedButton();
+    void hiddenControlPassesTheFocusOn_data();
+    void hiddenControlPassesTheFocusOn();
     void letterKeysPressTheirButtons_data();
     void letterKeysPressTheirButtons();
     void endRunsTheProgramEnd();
@@ -186,6 +188,68 @@ void TstForm::enterAndSpacePressTheFocusedButton()
 
     QCOMPARE(firstClicks.size(), 1);
     QCOMPARE(lastClicks.size(), 0);
+}
+
+void TstForm::hiddenControlPassesTheFocusOn_data()
+{
+    QTest::addColumn<bool>("active"); // false: another window is active meanwhile
+    QTest::addColumn<QStringList>("hiddenBefore");
+    QTest::addColumn<QString>("focusAfter"); // empty: none
+
+    for (const bool active : {true, false}) {
+        const char *window = active ? "active" : "inactive";
+        QTest::addRow("%s: past the covered one", window)
+            << active << QStringList() << QStringLiteral("Last");
+        QTest::addRow("%s: to the next, uncovered", window)
+            << active << QStringList {QStringLiteral("Top")} << QStringLiteral("Under");
+        QTest::addRow("%s: past the ones hidden before", window)
+            << active << QStringList {QStringLiteral("Top"), QStringLiteral("Under")}
+            << QStringLiteral("Last");
+        // Every other control that takes the focus is hidden already.
+        QTest::addRow("%s: to none", window)
+            << active
+            << QStringList {QStringLiteral("Top"), QStringLiteral("Under"), QStringLiteral("Last"),
+                   QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")}
+            << QString();
+    }
+}
+
+// "First" has the focus when it is hidden: the next control in the tab order that is showing at
+// that moment takes it, and where none is, no control keeps it, so that keys press nothing. A
+// window that is not active, behind a message box say, keeps the control that will have the
+// focus when it is active again, and that is never a hidden one either.
+void TstForm::hiddenControlPassesTheFocusOn()
+{
+    QFETCH(bool, active);
+    QFETCH(QStringList, hiddenBefore);
+    QFETCH(QString, focusAfter);
+
+    ShownForm shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.form));
+    QTRY_COMPARE(QApplication::focusWidget(), shown.button("First"));
+    for (const QString &name : std::as_const(hiddenBefore))
+        shown.button(qPrintable(name))->hide();
+    QWidget other;
+    if (!active) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(shown.form.focusWidget(), shown.button("First"));
+    }
+    QStringList clicked;
+    for (QPushButton *button : shown.form.findChildren<QPushButton *>()) {
+        connect(button, &QPushButton::clicked, button,
+            [&clicked, button] { clicked << button->objectName(); });
+    }
+
+    shown.button("First")->hide();
+
+    QCOMPARE(shown.form.focusWidget(), shown.form.control(qPrintable(focusAfter)));
+    if (!active)
+        return;
+    QCOMPARE(QApplication::focusWidget(), shown.form.control(qPrintable(focusAfter)));
+    QTest::keyClick(shown.form.windowHandle(), Qt::Key_Space);
+    QCOMPARE(clicked, focusAfter.isEmpty() ? QStringList() : QStringList {focusAfter});
 }
 
 void TstForm::letterKeysPressTheirButtons_data()
