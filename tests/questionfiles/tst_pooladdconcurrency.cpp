@@ -132,13 +132,17 @@ void TstPoolAddConcurrency::readerWhileAnotherAdds()
     if (QTest::currentTestFailed())
         return;
 
-    QVERIFY(adder.waitForFinished(240 * 1000));
+    // (waitForFinished says false for a program that ended earlier, hence the state.)
+    const auto finished = [](QProcess &process, int milliseconds) {
+        return process.state() == QProcess::NotRunning || process.waitForFinished(milliseconds);
+    };
+    QVERIFY(finished(adder, 240 * 1000));
     QCOMPARE(adder.exitStatus(), QProcess::NormalExit);
     QCOMPARE(adder.exitCode(), 0);
     QFile stopFile(stop);
     QVERIFY(stopFile.open(QIODevice::WriteOnly));
     // Another mount may list the pool as it was for a while (sshfs: 20 s).
-    QVERIFY2(reader.waitForFinished(60 * 1000), "the reader found no question in the full pool");
+    QVERIFY2(finished(reader, 60 * 1000), "the reader found no question in the full pool");
     // The reader has said what it drew wrong, if anything.
     QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
     QCOMPARE(reader.exitCode(), 0);
