@@ -10,8 +10,9 @@
 #include <memory>
 
 // One new empty folder as two programs see it: through the two mounts of a network folder that
-// the network folder fixture started (its folder in TORVALE_NETWORK_FOLDER), as two machines of
-// a class would, or else twice the same local temporary folder.
+// the network folder fixture started (its folder in TORVALE_NETWORK_FOLDER, the mounts' views of
+// the served folder in its view1 and view2), as two machines of a class would, or else twice the
+// same local temporary folder.
 class SharedFolder
 {
 public:
@@ -29,9 +30,9 @@ public:
             m_skipReason = QString::fromLocal8Bit(unavailable.readAll()).trimmed();
             return;
         }
-        m_dir = std::make_unique<QTemporaryDir>(fixture + QStringLiteral("/mnt1/test-XXXXXX"));
+        m_dir = std::make_unique<QTemporaryDir>(fixture + QStringLiteral("/view1/test-XXXXXX"));
         const QString name = QDir(m_dir->path()).dirName();
-        m_views = {m_dir->path(), fixture + QStringLiteral("/mnt2/") + name};
+        m_views = {m_dir->path(), fixture + QStringLiteral("/view2/") + name};
         m_served = fixture + QStringLiteral("/srv/") + name;
     }
 

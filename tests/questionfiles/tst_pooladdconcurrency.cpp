@@ -3,7 +3,7 @@
 
 // Two programs adding to one pool at the same moment, on a local folder or each through its own
 // mount of a network folder: every question lands in a file of its own, whole, and no reader
-// ever sees a file half written.
+// ever sees a file half written, neither on the server nor through the other mount.
 
 #include "questionfiles/concurrentquestion.h"
 #include "questionfiles/questionpool.h"
@@ -11,8 +11,10 @@
 #include "support/questionfixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using QuestionFiles::QuestionPool;
@@ -24,11 +26,25 @@ class TstPoolAddConcurrency : public QObject
 
 private slots:
     void twoProgramsAddingAtOnce();
+    void readerWhileAnotherAdds();
 };
 
 namespace {
 
 constexpr int AddsPerProgram = 500;
+
+QString poolIn(const QString &folder)
+{
+    return folder + QStringLiteral("/randomfolder");
+}
+
+// Starts a program with its errors on ours, or fails the test.
+void start(QProcess &process, const QString &program, const QStringList &args)
+{
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, args);
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+}
 
 } // namespace
 
@@ -38,8 +54,6 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
     if (!shared.skipReason().isEmpty())
         QSKIP(qPrintable(shared.skipReason()));
     QVERIFY(shared.isValid());
-    const auto poolIn
-        = [](const QString &folder) { return folder + QStringLiteral("/randomfolder"); };
     QVERIFY(QDir().mkpath(poolIn(shared.view(0))));
     // Read where it truly landed: a mount may list the folder as it was a moment ago.
     const QString folder = poolIn(shared.served());
@@ -55,10 +69,10 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int i = 0; i < adders.size(); ++i) {
         auto &process = processes.emplace_back(std::make_unique<QProcess>());
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QStringLiteral(POOL_ADDER),
+        start(*process, QStringLiteral(POOL_ADDER),
             {poolIn(shared.view(i)), adders[i], QString::number(AddsPerProgram)});
-        QVERIFY2(process->waitForStarted(), qPrintable(process->errorString()));
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // While they run, every pool file that can be seen holds one whole question that was sent.
@@ -96,6 +110,43 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
         received.insert(bytes);
     }
     QCOMPARE(received.size(), sent.size());
+}
+
+void TstPoolAddConcurrency::readerWhileAnotherAdds()
+{
+    const SharedFolder shared;
+    if (!shared.skipReason().isEmpty())
+        QSKIP(qPrintable(shared.skipReason()));
+    QVERIFY(shared.isValid());
+    QVERIFY(QDir().mkpath(poolIn(shared.view(0))));
+    // The reader stops once this file exists: it lies outside the shared folder.
+    const QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString stop = local.filePath(QStringLiteral("stop"));
+
+    QProcess adder;
+    start(adder, QStringLiteral(POOL_ADDER),
+        {poolIn(shared.view(0)), QStringLiteral("adder"), QString::number(AddsPerProgram)});
+    QProcess reader;
+    start(reader, QStringLiteral(POOL_READER), {poolIn(shared.view(1)), stop});
+    if (QTest::currentTestFailed())
+        return;
+
+    // (waitForFinished says false for a program that ended earlier, hence the state.)
+    const auto finished = [](QProcess &process, int milliseconds) {
+        return process.state() == QProcess::NotRunning || process.waitForFinished(milliseconds);
+    };
+    QVERIFY(finished(adder, 240 * 1000));
+    QCOMPARE(adder.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(adder.exitCode(), 0);
+    QFile stopFile(stop);
+    QVERIFY(stopFile.open(QIODevice::WriteOnly));
+    // Another mount may list the pool as it was for a while (sshfs: 20 s).
+    QVERIFY2(finished(reader, 60 * 1000), "the reader found no question in the full pool");
+    // The reader has said what it drew wrong, if anything.
+    QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(reader.exitCode(), 0);
+    qInfo("reader: %s", reader.readAllStandardOutput().trimmed().constData());
 }
 
 QTEST_GUILESS_MAIN(TstPoolAddConcurrency)

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Two programs appending to one set at the same moment, on a local folder or each through its
-// own mount of a network folder: every question lands whole on the ten-line grid, and an append
-// that fails part-way takes back its own bytes only.
+// own mount of a network folder: every question lands whole on the ten-line grid, an append that
+// fails part-way takes back its own bytes only, and no lock or temporary file stays behind.
 
 #include "questionfiles/concurrentquestion.h"
 #include "questionfiles/questionsets.h"
 #include "sharedfolder.h"
 #include "support/questionfixtures.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -97,6 +98,8 @@ void TstSetAppendConcurrency::twoProgramsAppendingAtOnce()
     QuestionFixtures::writeFile(m_folder->view(0) + QLatin1Char('/') + SetName, bytesOf(first));
 
     runAtOnce(*m_folder, appenders);
+    if (QTest::currentTestFailed())
+        return;
 
     QMultiMap<QString, QByteArray> sent;
     int expectedQuestions = 1;
@@ -126,6 +129,11 @@ void TstSetAppendConcurrency::twoProgramsAppendingAtOnce()
         QCOMPARE(received.take(name), expected);
     }
     QVERIFY2(received.isEmpty(), qPrintable(received.keys().join(u' ')));
+
+    // The set alone: every lock was let go, every temporary file taken away.
+    QCOMPARE(QDir(m_folder->served())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList {SetName});
 }
 
 QTEST_GUILESS_MAIN(TstSetAppendConcurrency)
