@@ -4,15 +4,16 @@
 // Question sets: appends that land whole or not at all, counting, and the question window.
 
 #include "questionfiles/questionsets.h"
-#include "questionfiles/setlock.h"
 #include "support/questionfixtures.h"
 #include "support/simulatedfulldisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <optional>
 
 using QuestionFiles::QuestionFileError;
 using QuestionFiles::QuestionRecord;
@@ -491,29 +492,48 @@ void TstQuestionSets::typedNameMatchesASetOfTheSameNormalForm()
 void TstQuestionSets::setInUseByAnotherProgram_data()
 {
     QTest::addColumn<bool>("replacing");
-    QTest::newRow("append") << false;
-    QTest::newRow("replace") << true;
+    QTest::addColumn<int>("waitMilliseconds"); // 0 for the programs' own wait
+    QTest::newRow("append") << false << 300;
+    QTest::newRow("replace") << true << 300;
+    QTest::newRow("append, waiting as long as the programs do") << false << 0;
 }
 
 void TstQuestionSets::setInUseByAnotherProgram()
 {
     QFETCH(bool, replacing);
+    QFETCH(int, waitMilliseconds);
+    const std::chrono::milliseconds wait = waitMilliseconds > 0
+        ? std::chrono::milliseconds(waitMilliseconds)
+        : QuestionSets::DefaultLockWait;
     const QString name = QStringLiteral("busy");
     writeFile(pathOf(name), bytesOf(record(1)));
-    // Another program holds the set's lock for longer than a program waits for it.
-    QLockFile held(m_folder + QLatin1Char('/') + QuestionFiles::SetLock::lockFileName(name));
-    QVERIFY(held.tryLock(0));
 
-    const QuestionSets sets(m_folder);
-    const Status done = replacing ? sets.start(name) : sets.append(name, record(2));
-    QVERIFY(!done.ok());
-    QCOMPARE(done.error().message(),
+    // Another program changes the set while this one holds the set's lock for longer than the
+    // other waits for it: the holder's writer runs under the lock.
+    QuestionSets other(m_folder);
+    if (waitMilliseconds > 0)
+        other.setLockWait(wait);
+    std::optional<Status> otherChange;
+    qint64 waited = 0;
+    const QuestionSets holder(m_folder, [&](QFile &file, const char *data, qint64 size) {
+        QElapsedTimer timer;
+        timer.start();
+        otherChange = replacing ? other.start(name) : other.append(name, record(3));
+        waited = timer.elapsed();
+        return file.write(data, size);
+    });
+    QVERIFY(holder.append(name, record(2)).ok());
+
+    QVERIFY(otherChange);
+    QVERIFY(!otherChange->ok());
+    QCOMPARE(otherChange->error().message(),
         QStringLiteral("Could not save %1: the set is in use by another program.")
             .arg(QDir::toNativeSeparators(pathOf(name))));
-    QCOMPARE(readFile(pathOf(name)), bytesOf(record(1)));
+    QVERIFY2(waited >= wait.count(), qPrintable(QString::number(waited)));
+    QCOMPARE(readFile(pathOf(name)), bytesOf(record(1)) + bytesOf(record(2)));
     // Once it is let go, the set is free again.
-    held.unlock();
-    QVERIFY(sets.append(name, record(2)).ok());
+    QVERIFY(other.append(name, record(3)).ok());
+    QCOMPARE(readFile(pathOf(name)), bytesOf(record(1)) + bytesOf(record(2)) + bytesOf(record(3)));
 }
 
 void TstQuestionSets::appendOfSeveralQuestionsIsOneWrite()
