@@ -95,7 +95,7 @@ QList<QByteArray> readRawFields(QIODevice &device)
     QList<QByteArray> fields;
     while (!reader.atEnd())
         fields.append(reader.readRawField());
-    FUZZ_CHECK(!reader.hasError());
+    FUZZ_CHECK(reader.status().ok());
     FUZZ_CHECK(reader.readRawField().isEmpty());
     FUZZ_CHECK(!reader.skipField());
     return fields;

@@ -17,7 +17,6 @@ using QuestionFiles::QuestionRecord;
 using QuestionFiles::QuestionSets;
 using QuestionFiles::Result;
 using QuestionFiles::Status;
-using QuestionFiles::success;
 namespace SetName = QuestionFiles::SetName;
 
 namespace Torvale {
@@ -31,19 +30,9 @@ Status checkRoomInPoolAndSet(const QuestionRecord &question, const QuestionPool 
 {
     if (const Result<QByteArray> bytes = question.toBytes(); !bytes)
         return bytes.error();
-    const Result<int> poolSize = pool.size();
-    if (!poolSize)
-        return poolSize.error();
-    if (poolSize.value() >= QuestionPool::MaxQuestions)
-        return QuestionFileError::poolFull();
-    // A set that is gone holds no fields: appending makes it anew.
-    const Result<int> setFields = sets.countFields(setName);
-    if (!setFields && setFields.error().kind() != QuestionFileError::Kind::SetMissing)
-        return setFields.error();
-    const int fields = setFields ? setFields.value() : 0;
-    if (fields + QuestionRecord::FieldCount > QuestionSets::MaxFields)
-        return QuestionFileError::setFull(setName);
-    return success();
+    if (const Status room = pool.checkRoom(1); !room)
+        return room;
+    return sets.checkRoom(setName, 1);
 }
 
 } // namespace

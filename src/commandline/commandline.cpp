@@ -3,13 +3,10 @@
 
 #include "commandline/commandline.h"
 
+#include "questionfiles/datafolder.h"
 #include "version.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -33,21 +30,6 @@ QList<QCommandLineOption> qtWindowOptions()
         options.last().setFlags(QCommandLineOption::HiddenFromHelp);
     }
     return options;
-}
-
-// Why the folder cannot serve as the data root, in the system's words; empty when it can.
-QString unreadableFolderReason(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return info.isReadable() ? QString() : qt_error_string(EACCES);
-    if (info.exists())
-        return qt_error_string(ENOTDIR);
-    // Opening it asks the system why it is not there (missing, or a folder on the way denied).
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return qt_error_string(ENOTDIR);
-    return file.errorString();
 }
 
 CommandLine::Outcome ending(int code, const QString &text)
@@ -107,11 +89,10 @@ Outcome parse(const QStringList &arguments, const Program &program)
     Outcome outcome;
     outcome.dataFolder = parser.value(dataFolder);
     if (parser.isSet(dataFolder)) {
-        const QString reason = unreadableFolderReason(outcome.dataFolder);
-        if (!reason.isEmpty())
-            return ending(1,
-                QStringLiteral("Could not read %1: %2\n")
-                    .arg(QDir::toNativeSeparators(outcome.dataFolder), reason));
+        const QuestionFiles::Status readable
+            = QuestionFiles::DataFolder(outcome.dataFolder).checkRoot();
+        if (!readable)
+            return ending(1, readable.error().message() + QLatin1Char('\n'));
     }
     outcome.positional = parser.positionalArguments();
     for (const QCommandLineOption &option : program.options) {

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "convert/conversionrequest.h"
+#include "conversionrequest.h"
 
 #include "questionfiles/setname.h"
 
 namespace SetName = QuestionFiles::SetName;
+
+namespace Convert {
 
 namespace {
 
@@ -19,57 +21,55 @@ QString optionName(const char *name)
     return QString::fromLatin1(name);
 }
 
-// The format named by the option, or the usage error.
-std::variant<std::optional<Exchange::Format>, QString> formatOption(
-    const CommandLine::Outcome &parsed, const char *name)
+// The format named by the option, if it was given.
+Usage<std::optional<Format>> formatOption(const CommandLine::Outcome &parsed, const char *name)
 {
     if (!parsed.isSet(optionName(name)))
-        return std::optional<Exchange::Format>();
+        return std::optional<Format>();
     const QString value = parsed.value(optionName(name));
-    if (auto format = Exchange::formatNamed(value))
+    if (std::optional<Format> format = Exchange::formatNamed(value))
         return format;
-    return QStringLiteral("unknown format \"%1\": use gift, aiken, moodle-xml or csv").arg(value);
+    return UsageError {
+        QStringLiteral("unknown format \"%1\": use gift, aiken, moodle-xml or csv").arg(value)};
 }
 
-// What is wrong with an import's command line; empty when nothing is.
-QString importError(const CommandLine::Outcome &parsed, Exchange::ConversionRequest &request)
+// Fills in what an import's command line gives, or says what is wrong with it.
+Usage<std::monostate> readImport(const CommandLine::Outcome &parsed, ConversionRequest &request)
 {
     const QStringList &args = parsed.positional;
     const bool pool = parsed.isSet(optionName("pool"));
     if (args.size() != 2)
-        return QStringLiteral("import takes one FILE");
+        return UsageError {QStringLiteral("import takes one FILE")};
     request.file = args[1];
     if (pool == parsed.isSet(optionName("set")))
-        return QStringLiteral("import takes either --set NAME or --pool");
+        return UsageError {QStringLiteral("import takes either --set NAME or --pool")};
     if (!pool && !SetName::isAcceptable(request.setName))
-        return QStringLiteral("\"%1\" is not a valid set name").arg(request.setName);
+        return UsageError {QStringLiteral("\"%1\" is not a valid set name").arg(request.setName)};
     if (request.append && pool)
-        return QStringLiteral("--append goes with --set");
+        return UsageError {QStringLiteral("--append goes with --set")};
     if (parsed.isSet(optionName("to")) || parsed.isSet(optionName("output")) || request.force)
-        return QStringLiteral("--to, -o and --force go with export");
-    return {};
+        return UsageError {QStringLiteral("--to, -o and --force go with export")};
+    return std::monostate {};
 }
 
-// What is wrong with an export's command line; empty when nothing is.
-QString exportError(const CommandLine::Outcome &parsed, Exchange::ConversionRequest &request)
+// Fills in what an export's command line gives, or says what is wrong with it.
+Usage<std::monostate> readExport(const CommandLine::Outcome &parsed, ConversionRequest &request)
 {
     const QStringList &args = parsed.positional;
     const bool pool = parsed.isSet(optionName("pool"));
     if (args.size() != (pool ? 1 : 2))
-        return QStringLiteral("export takes either SET or --pool");
+        return UsageError {QStringLiteral("export takes either SET or --pool")};
     request.setName = pool ? QString() : args[1];
     if (!request.format)
-        request.format = Exchange::Format::Gift;
+        request.format = Format::Gift;
     if (request.force && request.output.isEmpty())
-        return QStringLiteral("--force goes with -o FILE");
+        return UsageError {QStringLiteral("--force goes with -o FILE")};
     if (parsed.isSet(optionName("set")) || request.append || parsed.isSet(optionName("from")))
-        return QStringLiteral("--set, --append and --from go with import");
-    return {};
+        return UsageError {QStringLiteral("--set, --append and --from go with import")};
+    return std::monostate {};
 }
 
 } // namespace
-
-namespace Exchange {
 
 CommandLine::Program convertProgram()
 {
@@ -104,7 +104,7 @@ CommandLine::Program convertProgram()
     };
 }
 
-std::variant<ConversionRequest, QString> requestOf(const CommandLine::Outcome &parsed)
+Usage<ConversionRequest> requestOf(const CommandLine::Outcome &parsed)
 {
     ConversionRequest request;
     const QStringList &args = parsed.positional;
@@ -117,17 +117,18 @@ std::variant<ConversionRequest, QString> requestOf(const CommandLine::Outcome &p
     request.dataFolder = parsed.dataFolder;
     const bool importing = args.value(0) == QLatin1String("import");
     if (!importing && args.value(0) != QLatin1String("export"))
-        return QStringLiteral("say import or export");
+        return UsageError {QStringLiteral("say import or export")};
     request.direction
         = importing ? ConversionRequest::Direction::Import : ConversionRequest::Direction::Export;
-    auto format = formatOption(parsed, importing ? "from" : "to");
-    if (const QString *error = std::get_if<QString>(&format))
-        return *error;
-    request.format = std::get<std::optional<Format>>(format);
-    const QString error = importing ? importError(parsed, request) : exportError(parsed, request);
-    if (!error.isEmpty())
-        return error;
+    const Usage<std::optional<Format>> format = formatOption(parsed, importing ? "from" : "to");
+    if (!format)
+        return format.error();
+    request.format = format.value();
+    const Usage<std::monostate> read
+        = importing ? readImport(parsed, request) : readExport(parsed, request);
+    if (!read)
+        return read.error();
     return request;
 }
 
-} // namespace Exchange
+} // namespace Convert

@@ -5,12 +5,14 @@
 
 #include "commandline/commandline.h"
 #include "exchange/formats.h"
+#include "questionfiles/result.h"
 
 #include <QString>
 #include <optional>
-#include <variant>
 
-namespace Exchange {
+namespace Convert {
+
+using Exchange::Format;
 
 // What the command line asks of torvale-convert.
 struct ConversionRequest
@@ -32,7 +34,16 @@ struct ConversionRequest
 // The program's description and options for CommandLine::parse().
 CommandLine::Program convertProgram();
 
-// The request, or the usage error that explains what is wrong with the command line.
-std::variant<ConversionRequest, QString> requestOf(const CommandLine::Outcome &parsed);
+// What is wrong with the command line: the program ends with its usage, not with a file error.
+struct UsageError
+{
+    QString text;
+};
 
-} // namespace Exchange
+// The outcome of reading the command line: the value, or the usage error.
+template<typename T> using Usage = QuestionFiles::Result<T, UsageError>;
+
+// The request, or the usage error that explains what is wrong with the command line.
+Usage<ConversionRequest> requestOf(const CommandLine::Outcome &parsed);
+
+} // namespace Convert

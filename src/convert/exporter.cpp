@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "convert/exporter.h"
+#include "exporter.h"
 
 #include "exchange/formats.h"
 #include "questionfiles/datafolder.h"
-#include "questionfiles/fieldreader.h"
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
 
@@ -14,7 +13,6 @@
 #include <cstdio>
 
 using QuestionFiles::DataFolder;
-using QuestionFiles::FieldReader;
 using QuestionFiles::QuestionFileError;
 using QuestionFiles::QuestionPool;
 using QuestionFiles::QuestionRecord;
@@ -23,9 +21,9 @@ using QuestionFiles::Result;
 using QuestionFiles::Status;
 using QuestionFiles::success;
 
-namespace {
+namespace Convert {
 
-using namespace Exchange;
+namespace {
 
 // The questions exported, and where each comes from, for the messages.
 struct Source
@@ -41,18 +39,15 @@ Result<Source> readSet(const DataFolder &data, const QString &name)
     const QuestionSets sets(data.setsPath());
     if (!sets.exists(name))
         return QuestionFileError::setMissing(name);
-    const Result<QStringList> fields = sets.readFields(name);
-    if (!fields)
-        return fields.error();
+    Result<QList<QuestionRecord>> records = sets.readRecords(name);
+    if (!records)
+        return records.error();
     Source source;
-    for (qsizetype first = 0; first < fields.value().size(); first += QuestionRecord::FieldCount) {
-        QuestionRecord record;
-        for (int i = 0; i < QuestionRecord::FieldCount; ++i)
-            record.fields[std::size_t(i)] = fields.value().value(first + i);
-        source.records.append(record);
+    source.records = std::move(records).value();
+    for (qsizetype i = 0; i < source.records.size(); ++i) {
         source.files.append(sets.pathOf(name));
-        source.lines.append(int(first + 1));
-        source.numbers.append(int(source.records.size()));
+        source.lines.append(int(i * QuestionRecord::FieldCount + 1));
+        source.numbers.append(int(i + 1));
     }
     return source;
 }
@@ -65,17 +60,11 @@ Result<Source> readPool(const DataFolder &data)
         return numbers.error();
     Source source;
     for (const int number : numbers.value()) {
-        QFile file(pool.pathOf(number));
-        if (!file.open(QIODevice::ReadOnly))
-            return QuestionFileError::cannotRead(file.fileName(), file.errorString());
-        FieldReader reader(file);
-        QuestionRecord record;
-        for (QString &field : record.fields)
-            field = reader.readField();
-        if (reader.hasError())
-            return QuestionFileError::cannotRead(file.fileName(), reader.errorString());
-        source.records.append(record);
-        source.files.append(file.fileName());
+        const Result<QuestionRecord> record = pool.read(number);
+        if (!record)
+            return record.error();
+        source.records.append(record.value());
+        source.files.append(pool.pathOf(number));
         source.lines.append(1);
         source.numbers.append(number);
     }
@@ -104,12 +93,9 @@ Status writeOutput(const ConversionRequest &request, const QByteArray &bytes)
 
 } // namespace
 
-namespace Exchange {
-
 int runExport(const ConversionRequest &request, Report &report)
 {
-    const DataFolder data(
-        request.dataFolder.isEmpty() ? DataFolder::defaultRoot() : request.dataFolder);
+    const DataFolder data = DataFolder::forOption(request.dataFolder);
     const bool pool = request.setName.isEmpty();
     const Result<Source> read = pool ? readPool(data) : readSet(data, request.setName);
     if (!read) {
@@ -117,7 +103,7 @@ int runExport(const ConversionRequest &request, Report &report)
         return 1;
     }
     const Source &source = read.value();
-    const WrittenFile written = exportRecords(
+    const Exchange::WrittenFile written = Exchange::exportRecords(
         *request.format, source.records, pool ? QStringLiteral("pool") : request.setName);
     // The writer counts the questions from 1; the messages name them as the data folder does.
     const auto place = [&source, &report](const Diagnostic &diagnostic) {
@@ -141,4 +127,4 @@ int runExport(const ConversionRequest &request, Report &report)
     return report.refused > 0 ? 1 : 0;
 }
 
-} // namespace Exchange
+} // namespace Convert

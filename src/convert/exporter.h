@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "convert/conversionrequest.h"
-#include "convert/report.h"
+#include "conversionrequest.h"
+#include "report.h"
 
-namespace Exchange {
+namespace Convert {
 
 // Writes a set or the pool in a format, to standard output or whole to a file. The exit status.
 int runExport(const ConversionRequest &request, Report &report);
 
-} // namespace Exchange
+} // namespace Convert

@@ -1,17 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "convert/importer.h"
+#include "importer.h"
 
 #include "exchange/formats.h"
 #include "exchange/textdecoding.h"
 #include "questionfiles/datafolder.h"
-#include "questionfiles/filesystem.h"
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 using QuestionFiles::DataFolder;
 using QuestionFiles::QuestionFileError;
@@ -21,20 +19,14 @@ using QuestionFiles::QuestionSets;
 using QuestionFiles::Result;
 using QuestionFiles::Status;
 using QuestionFiles::success;
-namespace FileSystem = QuestionFiles::FileSystem;
+
+namespace Convert {
+
+using Exchange::Format;
+using Exchange::ImportedFile;
+using Exchange::ImportedQuestion;
 
 namespace {
-
-using namespace Exchange;
-
-// The folder of the data root the import writes to, created when missing.
-Status ensureFolder(const QString &path)
-{
-    QString reason;
-    if (QFileInfo(path).isDir() || FileSystem::makeFolder(path, reason))
-        return success();
-    return QuestionFileError::cannotCreateFolder(path, reason);
-}
 
 Status importIntoSet(
     const DataFolder &data, const ConversionRequest &request, const QList<QuestionRecord> &records)
@@ -44,19 +36,12 @@ Status importIntoSet(
     if (exists && !request.append)
         return QuestionFileError::cannotWrite(sets.pathOf(request.setName),
             QStringLiteral("the set exists; give --append to add to it"));
-    int fields = 0;
-    if (exists) {
-        const Result<int> counted = sets.countFields(request.setName);
-        if (!counted)
-            return counted.error();
-        fields = counted.value();
-    }
-    if (fields + QuestionRecord::FieldCount * records.size() > QuestionSets::MaxFields)
-        return QuestionFileError::setFull(request.setName);
+    if (const Status room = sets.checkRoom(request.setName, int(records.size())); !room)
+        return room;
     if (request.dryRun)
         return success();
-    if (const Status made = ensureFolder(data.setsPath()); !made)
-        return made;
+    if (const Result<bool> made = data.create(); !made)
+        return made.error();
     if (records.isEmpty())
         return exists ? success() : sets.start(request.setName);
     return sets.append(request.setName, records);
@@ -66,15 +51,12 @@ Status importIntoPool(const DataFolder &data, const ConversionRequest &request,
     const QList<QuestionRecord> &records, Report &report)
 {
     const QuestionPool pool(data.poolPath());
-    const Result<int> size = pool.size();
-    if (!size)
-        return size.error();
-    if (size.value() + records.size() > QuestionPool::MaxQuestions)
-        return QuestionFileError::poolFull();
+    if (const Status room = pool.checkRoom(int(records.size())); !room)
+        return room;
     if (request.dryRun)
         return success();
-    if (const Status made = ensureFolder(data.poolPath()); !made)
-        return made;
+    if (const Result<bool> made = data.create(); !made)
+        return made.error();
     QList<int> added;
     for (const QuestionRecord &record : records) {
         const Result<int> number = pool.add(record);
@@ -105,15 +87,15 @@ std::optional<ImportedFile> readFile(const ConversionRequest &request, Report &r
         report.error(QuestionFileError::cannotRead(request.file, file.errorString()).message());
         return std::nullopt;
     }
-    const QString text = decodeText(bytes);
+    const QString text = Exchange::decodeText(bytes);
     QString reason;
     const std::optional<Format> format
-        = request.format ? request.format : detectFormat(request.file, text, reason);
+        = request.format ? request.format : Exchange::detectFormat(request.file, text, reason);
     if (!format) {
         report.diagnostic(request.file, {0, 0, reason});
         return std::nullopt;
     }
-    ImportedFile imported = importText(*format, text);
+    ImportedFile imported = Exchange::importText(*format, text);
     for (const Diagnostic &note : std::as_const(imported.notes))
         report.diagnostic(request.file, note);
     for (const Diagnostic &error : std::as_const(imported.errors))
@@ -130,8 +112,6 @@ std::optional<ImportedFile> readFile(const ConversionRequest &request, Report &r
 
 } // namespace
 
-namespace Exchange {
-
 int runImport(const ConversionRequest &request, Report &report)
 {
     const std::optional<ImportedFile> imported = readFile(request, report);
@@ -146,8 +126,7 @@ int runImport(const ConversionRequest &request, Report &report)
     if (report.refused > 0 && !request.keepGoing)
         return 1;
 
-    const DataFolder data(
-        request.dataFolder.isEmpty() ? DataFolder::defaultRoot() : request.dataFolder);
+    const DataFolder data = DataFolder::forOption(request.dataFolder);
     const Status written = request.setName.isEmpty()
         ? importIntoPool(data, request, records, report)
         : importIntoSet(data, request, records);
@@ -159,4 +138,4 @@ int runImport(const ConversionRequest &request, Report &report)
     return report.refused > 0 ? 1 : 0;
 }
 
-} // namespace Exchange
+} // namespace Convert

@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "convert/conversionrequest.h"
-#include "convert/report.h"
+#include "conversionrequest.h"
+#include "report.h"
 
-namespace Exchange {
+namespace Convert {
 
 // Reads and checks the whole file, then writes its questions into a set or the pool: all of
 // them or, without --keep-going, none when one is refused. The exit status.
 int runImport(const ConversionRequest &request, Report &report);
 
-} // namespace Exchange
+} // namespace Convert

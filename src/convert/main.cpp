@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "convert/conversionrequest.h"
-#include "convert/exporter.h"
-#include "convert/importer.h"
-#include "convert/report.h"
+#include "conversionrequest.h"
+#include "exporter.h"
+#include "importer.h"
+#include "report.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -12,13 +12,13 @@
 int main(int argc, char *argv[])
 {
     const CommandLine::Outcome parsed
-        = CommandLine::parse(CommandLine::argumentsOf(argc, argv), Exchange::convertProgram());
+        = CommandLine::parse(CommandLine::argumentsOf(argc, argv), Convert::convertProgram());
     if (parsed.exitCode)
         return CommandLine::report(parsed);
-    const auto request = Exchange::requestOf(parsed);
-    if (const QString *error = std::get_if<QString>(&request)) {
+    const Convert::Usage<Convert::ConversionRequest> request = Convert::requestOf(parsed);
+    if (!request) {
         std::fputs(QStringLiteral("torvale-convert: %1\nTry torvale-convert --help.\n")
-                       .arg(*error)
+                       .arg(request.error().text)
                        .toLocal8Bit()
                        .constData(),
             stderr);
@@ -27,11 +27,11 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("torvale-convert"));
-    const auto &conversion = std::get<Exchange::ConversionRequest>(request);
-    Exchange::Report report;
-    const int status = conversion.direction == Exchange::ConversionRequest::Direction::Import
-        ? Exchange::runImport(conversion, report)
-        : Exchange::runExport(conversion, report);
+    const Convert::ConversionRequest &conversion = request.value();
+    Convert::Report report;
+    const int status = conversion.direction == Convert::ConversionRequest::Direction::Import
+        ? Convert::runImport(conversion, report)
+        : Convert::runExport(conversion, report);
     report.finish(conversion.dryRun);
     return status;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "convert/report.h"
+#include "report.h"
 
 #include <QDir>
 #include <cstdio>
@@ -15,7 +15,7 @@ void printLine(const QString &line)
 
 } // namespace
 
-namespace Exchange {
+namespace Convert {
 
 void Report::diagnostic(const QString &file, const Diagnostic &diagnostic)
 {
@@ -43,4 +43,4 @@ void Report::finish(bool dryRun)
     printLine(counts);
 }
 
-} // namespace Exchange
+} // namespace Convert

@@ -7,7 +7,9 @@
 
 #include <QString>
 
-namespace Exchange {
+namespace Convert {
+
+using Exchange::Diagnostic;
 
 // What torvale-convert says on standard error: one problem or note per line in the form
 // compilers use (FILE:LINE: question N: text), and the counts on the last line.
@@ -26,4 +28,4 @@ public:
     int refused = 0;
 };
 
-} // namespace Exchange
+} // namespace Convert

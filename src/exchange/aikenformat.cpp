@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exchange/aikenformat.h"
+#include "aikenformat.h"
 
-#include "exchange/questionlayout.h"
 #include "exchange/textdecoding.h"
+#include "questionlayout.h"
 
 using QuestionFiles::QuestionRecord;
 

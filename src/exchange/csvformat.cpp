@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exchange/csvformat.h"
+#include "csvformat.h"
 
-#include "exchange/csvsyntax.h"
-#include "exchange/questionlayout.h"
+#include "csvsyntax.h"
+#include "questionlayout.h"
 
 using QuestionFiles::QuestionRecord;
 

@@ -3,11 +3,11 @@
 
 #include "exchange/formats.h"
 
-#include "exchange/aikenformat.h"
-#include "exchange/csvformat.h"
-#include "exchange/giftformat.h"
-#include "exchange/moodlexmlformat.h"
-#include "exchange/questionlayout.h"
+#include "aikenformat.h"
+#include "csvformat.h"
+#include "giftformat.h"
+#include "moodlexmlformat.h"
+#include "questionlayout.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

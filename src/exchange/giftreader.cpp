@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exchange/giftformat.h"
-#include "exchange/giftsyntax.h"
-#include "exchange/htmltext.h"
-#include "exchange/questionlayout.h"
 #include "exchange/textdecoding.h"
+#include "giftformat.h"
+#include "giftsyntax.h"
+#include "htmltext.h"
+#include "questionlayout.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exchange/giftsyntax.h"
+#include "giftsyntax.h"
 
-#include "exchange/questionlayout.h"
+#include "questionlayout.h"
 
 #include <QRegularExpression>
 #include <algorithm>

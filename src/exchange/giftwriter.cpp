@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exchange/giftformat.h"
-#include "exchange/giftsyntax.h"
-#include "exchange/questionlayout.h"
+#include "giftformat.h"
+#include "giftsyntax.h"
+#include "questionlayout.h"
 
 using QuestionFiles::QuestionRecord;
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exchange/htmltext.h"
-#include "exchange/moodlexmlformat.h"
-#include "exchange/questionlayout.h"
+#include "htmltext.h"
+#include "moodlexmlformat.h"
+#include "questionlayout.h"
 
 #include <QXmlStreamReader>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exchange/moodlexmlformat.h"
-#include "exchange/questionlayout.h"
+#include "moodlexmlformat.h"
+#include "questionlayout.h"
 
 #include <QXmlStreamWriter>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exchange/questionlayout.h"
+#include "questionlayout.h"
 
 #include "questionfiles/windows1252.h"
 

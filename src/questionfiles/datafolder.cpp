@@ -3,7 +3,7 @@
 
 #include "questionfiles/datafolder.h"
 
-#include "questionfiles/filesystem.h"
+#include "filesystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +23,11 @@ DataFolder::DataFolder(QString root)
     : m_root(std::move(root))
 { }
 
+DataFolder DataFolder::forOption(const QString &dataFolderOption)
+{
+    return dataFolderOption.isEmpty() ? DataFolder() : DataFolder(dataFolderOption);
+}
+
 QString DataFolder::setsPath() const
 {
     return m_root + QStringLiteral("/sets");
@@ -33,21 +38,26 @@ QString DataFolder::poolPath() const
     return m_root + QStringLiteral("/randomfolder");
 }
 
+Status DataFolder::checkRoot() const
+{
+    return FileSystem::checkReadableFolder(m_root);
+}
+
 Result<bool> DataFolder::create() const
 {
     bool rootMadeHere = false;
     for (const QString &path : {m_root, setsPath(), poolPath()}) {
         if (QFileInfo(path).isDir())
             continue;
-        QString reason;
-        if (FileSystem::makeFolder(path, reason)) {
+        const Status made = FileSystem::makeFolder(path);
+        if (made) {
             rootMadeHere = rootMadeHere || path == m_root;
             continue;
         }
         // Another program starting at the same moment may have made it first: only the
         // program that made the data root writes the samples.
         if (!QFileInfo(path).isDir())
-            return QuestionFileError::cannotCreateFolder(path, reason);
+            return made.error();
     }
     return rootMadeHere;
 }

@@ -18,9 +18,17 @@ public:
 
     explicit DataFolder(QString root = defaultRoot());
 
+    // The data folder a program works on: the one given with --data-folder, or the default one
+    // when none was given (an empty option).
+    static DataFolder forOption(const QString &dataFolderOption);
+
     QString root() const { return m_root; }
     QString setsPath() const;
     QString poolPath() const;
+
+    // Whether the data root is a folder that can be read, as a data folder given on the command
+    // line must be: `Could not read DIR: REASON` otherwise.
+    Status checkRoot() const;
 
     // Creates the data root and its two folders where they are missing. The value tells
     // whether this call made the data root itself (a first start): of two programs starting at

@@ -56,9 +56,17 @@ const char *findLineEnd(const char *p, const char *end)
 
 } // namespace
 
-FieldReader::FieldReader(QIODevice &device)
+FieldReader::FieldReader(QIODevice &device, QString path)
     : m_device(device)
+    , m_path(std::move(path))
 { }
+
+Status FieldReader::status() const
+{
+    if (m_error.isEmpty())
+        return success();
+    return QuestionFileError::cannotRead(m_path, m_error);
+}
 
 bool FieldReader::atEnd()
 {
@@ -168,7 +176,7 @@ bool FieldReader::refill()
     const qint64 block
         = std::clamp<qint64>(m_device.bytesAvailable() + 1, SmallestBlock, BlockSize);
     m_buffer.resize(block);
-    const qint64 got = hasError() ? 0 : m_device.read(m_buffer.data(), block);
+    const qint64 got = m_error.isEmpty() ? m_device.read(m_buffer.data(), block) : 0;
     if (got < 0)
         m_error = m_device.errorString();
     m_buffer.resize(std::max<qint64>(got, 0));

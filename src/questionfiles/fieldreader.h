@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "questionfiles/result.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -19,7 +21,8 @@ public:
     // stays bounded whatever the file holds.
     static constexpr qsizetype MaxLineBytes = 65536;
 
-    explicit FieldReader(QIODevice &device);
+    // `path` is the file the device reads, as errors name it.
+    explicit FieldReader(QIODevice &device, QString path = {});
 
     // True when no bytes remain behind the last field read (or a read failed).
     bool atEnd();
@@ -37,10 +40,10 @@ public:
     // passed. The fast way to pass over many fields.
     int countFields(int limit);
 
-    // Whether reading the device failed, or a line was longer than MaxLineBytes; the reader then
-    // behaves as if the file ended there.
-    bool hasError() const { return !m_error.isEmpty(); }
-    QString errorString() const { return m_error; }
+    // Success, or why reading stopped early: the device could not be read, or a line was longer
+    // than MaxLineBytes; the reader then behaves as if the file ended there. The error is
+    // `Could not read PATH: REASON`.
+    Status status() const;
 
 private:
     bool nextField(QByteArray *out);
@@ -50,10 +53,11 @@ private:
     bool refuseLongLine(int line);
 
     QIODevice &m_device;
+    QString m_path;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     int m_fieldsPassed = 0; // the fields read or passed over so far
-    QString m_error;
+    QString m_error; // the reason reading stopped early; empty while it goes on
 };
 
 } // namespace QuestionFiles

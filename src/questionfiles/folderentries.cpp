@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The folder-wide calls of FileSystem beside the listings: removing what a crash left behind,
-// and syncing a folder's entries.
+#include "folderentries.h"
 
-#include "questionfiles/filesystem.h"
+#include "filesystem.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,44 +28,157 @@ namespace {
 // A crash leaves its hidden files behind; a program still writing one touched it moments ago.
 constexpr qint64 LeftoverAgeSeconds = 60 * 60;
 
-} // namespace
-
-namespace FileSystem {
-
-bool isOwnHiddenName(const QString &name)
+// The number a file name stands for when it is written with digits only, no sign and no
+// leading zero, and lies in 1..maxNumber; 0 otherwise.
+template<typename Char> int canonicalNumber(const Char *name, qsizetype length, int maxNumber)
 {
-    for (const QLatin1String prefix : {NewQuestionPrefix, NewSetPrefix, LockPrefix}) {
-        if (!name.startsWith(prefix) || name.size() == prefix.size())
-            continue;
-        const QStringView digits = QStringView(name).mid(prefix.size());
-        return std::all_of(digits.begin(), digits.end(),
-            [](QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f'); });
+    if (length == 0 || length > 5 || name[0] == Char('0'))
+        return 0;
+    int value = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (name[i] < Char('0') || name[i] > Char('9'))
+            return 0;
+        value = value * 10 + int(name[i] - Char('0'));
     }
-    return false;
+    return value <= maxNumber ? value : 0;
+}
+
+// The digits of the programs' own hidden names: ASCII only, lower case, whatever other scripts
+// count as digits.
+bool isHiddenNameDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
 }
 
 #ifdef Q_OS_UNIX
-bool syncFolder(const QString &folder, QString &reason)
+// One readdir pass over the folder: `visit` gets each entry's name and a function telling
+// whether it is a regular file (not a link), which costs a stat only where the directory does
+// not tell.
+template<typename Visit> Status readFolder(const QString &folder, Visit visit)
 {
-    const int fd
-        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = systemReason(errno);
-        return false;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return QuestionFileError::cannotRead(folder, FileSystem::systemReason(errno));
+    // readdir tells the end from a failure only by errno, which fstatat may have set.
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const auto isRegular = [&] {
+            if (entry->d_type != DT_UNKNOWN)
+                return entry->d_type == DT_REG;
+            struct stat info;
+            return ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(info.st_mode);
+        };
+        visit(entry->d_name, isRegular);
     }
-    const bool synced = ::fsync(fd) == 0;
-    if (!synced)
-        reason = systemReason(errno);
-    ::close(fd);
-    return synced;
+    const int readError = errno;
+    ::closedir(dir);
+    if (readError != 0)
+        return QuestionFileError::cannotRead(folder, FileSystem::systemReason(readError));
+    return success();
+}
+
+// Whether a picked name opens the same file it was listed for: a name that is not valid in
+// the system's encoding decodes to another name, and a backslash means a folder separator
+// where the windows' names are read.
+bool opensByItsName(const char *bytes, const QString &name)
+{
+    return QFile::encodeName(name) == bytes && !name.contains(QLatin1Char('\\'));
 }
 #else
-bool syncFolder(const QString &, QString &)
+// What the listings say of a folder they cannot read.
+Status checkIsFolder(const QString &folder)
 {
-    // Windows writes a folder's entries through on its own.
-    return true;
+    if (QFileInfo(folder).isDir())
+        return success();
+    return QuestionFileError::cannotRead(folder, QStringLiteral("No such folder"));
 }
 #endif
+
+} // namespace
+
+namespace FolderEntries {
+
+int numberOfName(QStringView name, int maxNumber)
+{
+    return canonicalNumber(name.utf16(), name.size(), maxNumber);
+}
+
+#ifdef Q_OS_UNIX
+// One readdir pass: the pool is listed at every add and draw, so it must cost no more than the
+// directory read itself (no stat for entries whose type the directory already tells).
+Result<std::vector<int>> numberedFiles(
+    const QString &folder, int maxNumber, QStringList *ownHiddenFiles)
+{
+    std::vector<int> numbers;
+    const Status read = readFolder(folder, [&](const char *name, const auto &isRegular) {
+        if (name[0] == '.') {
+            if (ownHiddenFiles && isOwnHiddenName(QFile::decodeName(name)))
+                ownHiddenFiles->append(QFile::decodeName(name));
+            return;
+        }
+        const int number = canonicalNumber(name, qsizetype(std::strlen(name)), maxNumber);
+        if (number != 0 && isRegular())
+            numbers.push_back(number);
+    });
+    if (!read)
+        return read.error();
+    return numbers;
+}
+
+Result<QStringList> visibleFiles(const QString &folder)
+{
+    QStringList names;
+    const Status read = readFolder(folder, [&](const char *name, const auto &isRegular) {
+        const QString decoded = QFile::decodeName(name);
+        if (name[0] != '.' && isRegular() && opensByItsName(name, decoded))
+            names.append(decoded);
+    });
+    if (!read)
+        return read.error();
+    return names;
+}
+#else
+Result<std::vector<int>> numberedFiles(
+    const QString &folder, int maxNumber, QStringList *ownHiddenFiles)
+{
+    if (const Status folderThere = checkIsFolder(folder); !folderThere)
+        return folderThere.error();
+    std::vector<int> numbers;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (ownHiddenFiles && isOwnHiddenName(name))
+            ownHiddenFiles->append(name);
+        if (const int number = canonicalNumber(name.utf16(), name.size(), maxNumber))
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+Result<QStringList> visibleFiles(const QString &folder)
+{
+    if (const Status folderThere = checkIsFolder(folder); !folderThere)
+        return folderThere.error();
+    return QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+}
+#endif
+
+bool isOwnHiddenName(QStringView name)
+{
+    for (const QLatin1String prefix : {NewQuestionPrefix, NewSetPrefix, LockPrefix}) {
+        if (name.startsWith(prefix)) {
+            const QStringView digits = name.mid(prefix.size());
+            return digits.size() == HiddenNameDigits
+                && std::all_of(digits.begin(), digits.end(), isHiddenNameDigit);
+        }
+    }
+    return false;
+}
 
 void removeLeftovers(const QString &folder, const QStringList &ownHiddenFiles)
 {
@@ -93,6 +207,6 @@ void removeLeftovers(const QString &folder)
     removeLeftovers(folder, own);
 }
 
-} // namespace FileSystem
+} // namespace FolderEntries
 
 } // namespace QuestionFiles

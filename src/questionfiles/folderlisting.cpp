@@ -3,7 +3,7 @@
 
 #include "questionfiles/folderlisting.h"
 
-#include "questionfiles/filesystem.h"
+#include "folderentries.h"
 
 #include <QFileInfo>
 
@@ -11,14 +11,11 @@ namespace QuestionFiles {
 
 Result<QStringList> listFolder(const QString &folder)
 {
-    QString reason;
-    std::optional<QStringList> names = FileSystem::visibleFiles(folder, reason);
-    if (names)
-        return std::move(*names);
+    Result<QStringList> names = FolderEntries::visibleFiles(folder);
     // A folder that is not there yet holds nothing; anything else in its way is an error.
-    if (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink())
+    if (!names && !QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink())
         return QStringList {};
-    return QuestionFileError::cannotRead(folder, reason);
+    return names;
 }
 
 } // namespace QuestionFiles

@@ -21,6 +21,11 @@ QuestionFileError QuestionFileError::cannotRead(const QString &path, const QStri
     return {Kind::CannotRead, QDir::toNativeSeparators(path), reason};
 }
 
+QuestionFileError QuestionFileError::fileMissing(const QString &path, const QString &reason)
+{
+    return {Kind::FileMissing, QDir::toNativeSeparators(path), reason};
+}
+
 QuestionFileError QuestionFileError::cannotWrite(const QString &path, const QString &reason)
 {
     return {Kind::CannotWrite, QDir::toNativeSeparators(path), reason};
@@ -65,6 +70,7 @@ QString QuestionFileError::message() const
 {
     switch (m_kind) {
     case Kind::CannotRead:
+    case Kind::FileMissing:
         return QStringLiteral("Could not read %1: %2").arg(m_path, m_reason);
     case Kind::CannotWrite:
         return QStringLiteral("Could not save %1: %2").arg(m_path, m_reason);

@@ -13,6 +13,7 @@ class QuestionFileError
 public:
     enum class Kind {
         CannotRead, // a file or folder could not be read
+        FileMissing, // a file to be read is not there
         CannotWrite, // a file could not be written; nothing was changed
         CannotCreateFolder, // a folder of the data root could not be created
         Unencodable, // a field holds a character the question files cannot store
@@ -24,6 +25,7 @@ public:
     };
 
     static QuestionFileError cannotRead(const QString &path, const QString &reason);
+    static QuestionFileError fileMissing(const QString &path, const QString &reason);
     static QuestionFileError cannotWrite(const QString &path, const QString &reason);
     static QuestionFileError cannotCreateFolder(const QString &path, const QString &reason);
     static QuestionFileError unencodable(const QString &character, const QString &where);

@@ -3,9 +3,10 @@
 
 #include "questionfiles/questionpool.h"
 
+#include "filesystem.h"
+#include "folderentries.h"
 #include "questionfiles/fieldreader.h"
-#include "questionfiles/filesystem.h"
-#include "questionfiles/regularfile.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <tuple>
 
 namespace QuestionFiles {
 
@@ -31,12 +33,11 @@ Result<std::vector<int>> unlistedPool(const QString &folder, QuestionFileError e
 // `ownHiddenFiles`.
 Result<std::vector<int>> listPool(const QString &folder, QStringList *ownHiddenFiles = nullptr)
 {
-    QString reason;
-    auto found
-        = FileSystem::numberedFiles(folder, QuestionPool::MaxQuestions, reason, ownHiddenFiles);
+    Result<std::vector<int>> found
+        = FolderEntries::numberedFiles(folder, QuestionPool::MaxQuestions, ownHiddenFiles);
     if (found)
-        return std::move(*found);
-    return unlistedPool(folder, QuestionFileError::cannotRead(folder, reason));
+        return found;
+    return unlistedPool(folder, found.error());
 }
 
 // The pool numbers among the names of a listing of the folder, unsorted.
@@ -46,55 +47,36 @@ Result<std::vector<int>> poolNumbersOf(const QString &folder, const Result<QStri
         return unlistedPool(folder, listing.error());
     std::vector<int> numbers;
     for (const QString &name : listing.value()) {
-        if (const int number = FileSystem::numberOfName(name, QuestionPool::MaxQuestions))
+        if (const int number = FolderEntries::numberOfName(name, QuestionPool::MaxQuestions))
             numbers.push_back(number);
     }
     return numbers;
 }
 
-// Reads the ten fields of a pool file; no value when it cannot be opened or read, or holds a
-// line too long for a question.
-std::optional<QuestionRecord> readQuestion(const QString &path)
-{
-    QFile file;
-    QString reason;
-    if (RegularFile::open(file, path, RegularFile::Access::Read, reason)
-        != RegularFile::Outcome::Opened)
-        return std::nullopt;
-    FieldReader reader(file);
-    QuestionRecord record;
-    for (QString &field : record.fields)
-        field = reader.readField();
-    if (reader.hasError())
-        return std::nullopt;
-    return record;
-}
-
 // Writes the question whole and synced under a hidden name in the folder, so that no reader ever
-// sees half a question; on failure nothing is left behind and `reason` says why.
-bool writeHiddenQuestion(
-    QFile &file, const QString &folder, const QByteArray &bytes, QString &reason)
+// sees half a question; on failure nothing is left behind.
+Status writeHiddenQuestion(QFile &file, const QString &folder, const QByteArray &bytes)
 {
-    if (!FileSystem::createHiddenFile(file, folder, FileSystem::NewQuestionPrefix)) {
-        reason = file.errorString();
-        return false;
-    }
+    if (const Status created
+        = FileSystem::createHiddenFile(file, folder, FolderEntries::NewQuestionPrefix);
+        !created)
+        return created;
     // The system may take the bytes in parts; the write that takes none says why.
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
         if (step <= 0) {
-            reason = file.errorString();
+            const QString reason = file.errorString();
             file.remove();
-            return false;
+            return QuestionFileError::cannotWrite(file.fileName(), reason);
         }
         written += step;
     }
-    if (!FileSystem::syncToDisk(file, reason)) {
+    if (const Status synced = FileSystem::syncToDisk(file, file.fileName()); !synced) {
         file.remove();
-        return false;
+        return synced;
     }
     file.close();
-    return true;
+    return success();
 }
 
 } // namespace
@@ -138,6 +120,30 @@ Result<int> QuestionPool::size() const
     return int(listed.value().size());
 }
 
+Result<QuestionRecord> QuestionPool::read(int number) const
+{
+    QFile file;
+    if (const Status opened = RegularFile::openForReading(file, pathOf(number)); !opened)
+        return opened.error();
+    FieldReader reader(file, pathOf(number));
+    QuestionRecord record;
+    for (QString &field : record.fields)
+        field = reader.readField();
+    if (const Status status = reader.status(); !status)
+        return status.error();
+    return record;
+}
+
+Status QuestionPool::checkRoom(int count) const
+{
+    const Result<int> questions = size();
+    if (!questions)
+        return questions.error();
+    if (questions.value() + qint64(count) > MaxQuestions)
+        return QuestionFileError::poolFull();
+    return success();
+}
+
 Result<int> QuestionPool::add(const QuestionRecord &record) const
 {
     const Result<QByteArray> bytes = record.toBytes();
@@ -148,7 +154,7 @@ Result<int> QuestionPool::add(const QuestionRecord &record) const
     const Result<std::vector<int>> listed = listPool(m_folder, &ownHiddenFiles);
     if (!listed)
         return listed.error();
-    FileSystem::removeLeftovers(m_folder, ownHiddenFiles);
+    FolderEntries::removeLeftovers(m_folder, ownHiddenFiles);
     std::bitset<MaxQuestions + 1> taken;
     for (const int number : listed.value())
         taken.set(std::size_t(number));
@@ -161,31 +167,29 @@ Result<int> QuestionPool::add(const QuestionRecord &record) const
     if (number > MaxQuestions)
         return QuestionFileError::poolFull();
 
-    QString reason;
+    // The error of the hidden file is told as the error of the question it was to become.
     QFile file;
-    if (!writeHiddenQuestion(file, m_folder, bytes.value(), reason))
-        return QuestionFileError::cannotWrite(pathOf(number), reason);
+    if (const Status written = writeHiddenQuestion(file, m_folder, bytes.value()); !written)
+        return QuestionFileError::cannotWrite(pathOf(number), written.error().reason());
     const auto discard = [&file](const QuestionFileError &error) {
         file.remove();
         return error;
     };
 
     for (;;) {
-        switch (FileSystem::renameNoReplace(file.fileName(), pathOf(number), reason)) {
-        case FileSystem::RenameOutcome::Renamed:
+        const Result<bool> renamed = FileSystem::renameNoReplace(file.fileName(), pathOf(number));
+        if (!renamed)
+            return discard(renamed.error());
+        if (renamed.value()) {
             // The question is there; a folder that cannot be synced loses nothing now.
-            FileSystem::syncFolder(m_folder, reason);
+            std::ignore = FileSystem::syncFolder(m_folder);
             return number;
-        case FileSystem::RenameOutcome::Failed:
-            return discard(QuestionFileError::cannotWrite(pathOf(number), reason));
-        case FileSystem::RenameOutcome::TargetExists:
-            // Another program took the number meanwhile: the next free one.
-            taken.set(std::size_t(number));
-            skipTaken();
-            if (number > MaxQuestions)
-                return discard(QuestionFileError::poolFull());
-            break;
         }
+        // Another program took the number meanwhile: the next free one.
+        taken.set(std::size_t(number));
+        skipTaken();
+        if (number > MaxQuestions)
+            return discard(QuestionFileError::poolFull());
     }
 }
 
@@ -222,8 +226,8 @@ Result<QuestionPool::DrawnQuestion> QuestionPool::drawAmong(
         // The k-th pool file in numeric order.
         const auto kth = candidates.begin() + (k - 1);
         std::nth_element(candidates.begin(), kth, candidates.end());
-        if (auto record = readQuestion(pathOf(*kth)))
-            return DrawnQuestion {*kth, std::move(*record)};
+        if (Result<QuestionRecord> record = read(*kth))
+            return DrawnQuestion {*kth, std::move(record).value()};
         candidates.erase(kth);
     }
     return QuestionFileError::poolEmpty();

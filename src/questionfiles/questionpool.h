@@ -43,6 +43,14 @@ public:
     // How many questions the pool holds.
     Result<int> size() const;
 
+    // Reads the pool file of that number: a regular file, not a link. A file of fewer than ten
+    // lines gives empty fields for the missing ones.
+    Result<QuestionRecord> read(int number) const;
+
+    // Whether `count` more questions fit into the pool: "The question pool is full" otherwise.
+    // Checked before a change of several files, so that it does not stop half-way.
+    Status checkRoom(int count) const;
+
     // Adds a question under the smallest number not yet taken and gives that number. The file
     // appears whole or not at all, and no existing file is ever replaced, also when another
     // program adds at the same moment.

@@ -3,20 +3,20 @@
 
 #include "questionfiles/questionsets.h"
 
+#include "filesystem.h"
+#include "folderentries.h"
 #include "questionfiles/fieldreader.h"
-#include "questionfiles/filesystem.h"
 #include "questionfiles/folderlisting.h"
-#include "questionfiles/regularfile.h"
-#include "questionfiles/setlock.h"
 #include "questionfiles/setname.h"
+#include "regularfile.h"
+#include "setlock.h"
 
 #include <QFileInfo>
+#include <tuple>
 
 namespace QuestionFiles {
 
 namespace {
-
-using RegularFile::Outcome;
 
 qint64 writeToFile(QFile &file, const char *data, qint64 size)
 {
@@ -27,28 +27,18 @@ qint64 writeToFile(QFile &file, const char *data, qint64 size)
 // from may be older than the folder.
 Status openForReading(QFile &file, const QString &path, const QString &name)
 {
-    QString reason;
-    switch (RegularFile::open(file, path, RegularFile::Access::Read, reason)) {
-    case Outcome::Opened:
-    case Outcome::Created:
-        return success();
-    case Outcome::Missing:
+    const Status opened = RegularFile::openForReading(file, path);
+    if (!opened && opened.error().kind() == QuestionFileError::Kind::FileMissing)
         return QuestionFileError::setMissing(name);
-    case Outcome::NotRegular:
-        return QuestionFileError::cannotRead(path, RegularFile::notRegularReason());
-    case Outcome::Failed:
-        break;
-    }
-    return QuestionFileError::cannotRead(path, reason);
+    return opened;
 }
 
 // Takes back an append's own bytes: under the lock they are the set's last ones. Should a
 // program that broke the lock have written behind them, nothing is cut.
-void takeBack(QFile &file, qint64 oldSize, qint64 written)
+void takeBack(QFile &file, const QString &path, qint64 oldSize, qint64 written)
 {
-    QString reason;
-    const std::optional<qint64> size = RegularFile::currentSize(file, reason);
-    if (written > 0 && size && *size == oldSize + written)
+    const Result<qint64> size = RegularFile::currentSize(file, path);
+    if (written > 0 && size && size.value() == oldSize + written)
         file.resize(oldSize);
 }
 
@@ -96,25 +86,29 @@ Status QuestionSets::start(const QString &name) const
     if (!SetName::staysInFolder(name))
         return QuestionFileError::invalidSetName(name);
     const QString path = pathOf(name);
-    SetLock lock(m_folder, name);
+    SetLock lock(m_folder, name, m_lockWait);
     if (Status locked = lock.lock(path); !locked)
         return locked;
     if (RegularFile::isOtherThanRegular(path))
         return QuestionFileError::cannotWrite(path, RegularFile::notRegularReason());
-    FileSystem::removeLeftovers(m_folder);
+    FolderEntries::removeLeftovers(m_folder);
 
     // A short hidden name renamed over the set: the set's own name may leave no room for more.
+    // Its errors are told as errors of the set.
     QFile file;
-    QString reason;
-    if (!FileSystem::createHiddenFile(file, m_folder, FileSystem::NewSetPrefix))
-        return QuestionFileError::cannotWrite(path, file.errorString());
-    if (!FileSystem::syncToDisk(file, reason)
-        || !FileSystem::renameReplacing(file.fileName(), path, reason)) {
+    if (const Status created
+        = FileSystem::createHiddenFile(file, m_folder, FolderEntries::NewSetPrefix);
+        !created)
+        return QuestionFileError::cannotWrite(path, created.error().reason());
+    Status replaced = FileSystem::syncToDisk(file, file.fileName());
+    if (replaced)
+        replaced = FileSystem::renameReplacing(file.fileName(), path);
+    if (!replaced) {
         file.remove();
-        return QuestionFileError::cannotWrite(path, reason);
+        return QuestionFileError::cannotWrite(path, replaced.error().reason());
     }
     // The set is there already; a folder that cannot be synced loses nothing now.
-    FileSystem::syncFolder(m_folder, reason);
+    std::ignore = FileSystem::syncFolder(m_folder);
     return success();
 }
 
@@ -136,27 +130,24 @@ Status QuestionSets::append(const QString &name, const QList<QuestionRecord> &re
     }
 
     const QString path = pathOf(name);
-    SetLock lock(m_folder, name);
+    SetLock lock(m_folder, name, m_lockWait);
     if (Status locked = lock.lock(path); !locked)
         return locked;
-    FileSystem::removeLeftovers(m_folder);
+    FolderEntries::removeLeftovers(m_folder);
     QFile file;
-    QString reason;
-    const Outcome opened = RegularFile::open(file, path, RegularFile::Access::Append, reason);
-    if (opened == Outcome::NotRegular)
-        return QuestionFileError::cannotWrite(path, RegularFile::notRegularReason());
-    if (opened != Outcome::Opened && opened != Outcome::Created)
-        return QuestionFileError::cannotWrite(path, reason);
+    const Result<bool> created = RegularFile::openForAppending(file, path);
+    if (!created)
+        return created.error();
 
     const Status appended
         = appendTo(file, path, name, bytes, int(records.size()) * QuestionRecord::FieldCount);
-    if (opened == Outcome::Created) {
+    if (created.value()) {
         // A set this append made and could not fill goes again; one it made is synced into
         // its folder.
         if (!appended && file.size() == 0)
             QFile::remove(path);
         else if (appended)
-            FileSystem::syncFolder(m_folder, reason);
+            std::ignore = FileSystem::syncFolder(m_folder);
     }
     return appended;
 }
@@ -164,53 +155,56 @@ Status QuestionSets::append(const QString &name, const QList<QuestionRecord> &re
 Status QuestionSets::appendTo(QFile &file, const QString &path, const QString &name,
     const QByteArray &records, int fields) const
 {
-    QString reason;
-    const std::optional<qint64> oldSize = RegularFile::currentSize(file, reason);
-    if (!oldSize)
-        return QuestionFileError::cannotRead(path, reason);
+    const Result<qint64> sizeBefore = RegularFile::currentSize(file, path);
+    if (!sizeBefore)
+        return sizeBefore.error();
+    const qint64 oldSize = sizeBefore.value();
     if (!file.seek(0))
         return QuestionFileError::cannotRead(path, file.errorString());
-    FieldReader reader(file);
+    FieldReader reader(file, path);
     const int fieldsBefore = reader.countFields(MaxFields + 1);
-    if (reader.hasError())
-        return QuestionFileError::cannotRead(path, reader.errorString());
+    if (const Status counted = reader.status(); !counted)
+        return counted;
     if (fieldsBefore + fields > MaxFields)
         return QuestionFileError::setFull(name);
 
     QByteArray bytes;
     char lastByte = '\n';
-    if (*oldSize > 0 && (!file.seek(*oldSize - 1) || !file.getChar(&lastByte)))
+    if (oldSize > 0 && (!file.seek(oldSize - 1) || !file.getChar(&lastByte)))
         return QuestionFileError::cannotRead(path, file.errorString());
     if (lastByte != '\n' && lastByte != '\r')
         bytes = QByteArrayLiteral("\r\n");
     bytes += records;
 
     // The file is open for appending: every write lands at its end, wherever that is now.
-    if (!file.seek(*oldSize))
+    if (!file.seek(oldSize))
         return QuestionFileError::cannotWrite(path, file.errorString());
     qint64 written = 0;
-    if (!writeAll(file, bytes, written, reason) || !FileSystem::syncToDisk(file, reason)) {
-        takeBack(file, *oldSize, written);
-        return QuestionFileError::cannotWrite(path, reason);
+    Status stored = writeAll(file, path, bytes, written);
+    if (stored)
+        stored = FileSystem::syncToDisk(file, path);
+    if (!stored) {
+        takeBack(file, path, oldSize, written);
+        return stored;
     }
     return success();
 }
 
-bool QuestionSets::writeAll(
-    QFile &file, const QByteArray &bytes, qint64 &written, QString &reason) const
+Status QuestionSets::writeAll(
+    QFile &file, const QString &path, const QByteArray &bytes, qint64 &written) const
 {
     while (written < bytes.size()) {
         const qint64 step = m_writer(file, bytes.constData() + written, bytes.size() - written);
         if (step <= 0) {
             // A writer may stop short without the file recording an error of its own.
-            reason = file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QStringLiteral("Only part of the question could be written");
-            return false;
+            return QuestionFileError::cannotWrite(path,
+                file.error() != QFileDevice::NoError
+                    ? file.errorString()
+                    : QStringLiteral("Only part of the question could be written"));
         }
         written += step;
     }
-    return true;
+    return success();
 }
 
 Result<int> QuestionSets::countFields(const QString &name) const
@@ -221,11 +215,23 @@ Result<int> QuestionSets::countFields(const QString &name) const
     const QString path = pathOf(name);
     if (const Status opened = openForReading(file, path, name); !opened)
         return opened.error();
-    FieldReader reader(file);
+    FieldReader reader(file, path);
     const int count = reader.countFields(MaxFields);
-    if (reader.hasError())
-        return QuestionFileError::cannotRead(path, reader.errorString());
+    if (const Status counted = reader.status(); !counted)
+        return counted.error();
     return count;
+}
+
+Status QuestionSets::checkRoom(const QString &name, int count) const
+{
+    // A set that is not there holds no fields: appending makes it anew.
+    const Result<int> fields = countFields(name);
+    if (!fields && fields.error().kind() != QuestionFileError::Kind::SetMissing)
+        return fields.error();
+    const qint64 before = fields ? fields.value() : 0;
+    if (before + qint64(QuestionRecord::FieldCount) * count > MaxFields)
+        return QuestionFileError::setFull(name);
+    return success();
 }
 
 Result<QStringList> QuestionSets::readWindow(const QString &name, int count, int start) const
@@ -250,14 +256,29 @@ Result<QStringList> QuestionSets::readRange(const QString &name, int first, int 
     const QString path = pathOf(name);
     if (const Status opened = openForReading(file, path, name); !opened)
         return opened.error();
-    FieldReader reader(file);
+    FieldReader reader(file, path);
     // The fields before the range are passed over without being decoded.
     const int skipped = reader.countFields(first - 1);
     for (int field = skipped + 1; field <= last && !reader.atEnd(); ++field)
         fields.append(reader.readField());
-    if (reader.hasError())
-        return QuestionFileError::cannotRead(path, reader.errorString());
+    if (const Status read = reader.status(); !read)
+        return read.error();
     return fields;
+}
+
+Result<QList<QuestionRecord>> QuestionSets::readRecords(const QString &name) const
+{
+    const Result<QStringList> fields = readFields(name);
+    if (!fields)
+        return fields.error();
+    QList<QuestionRecord> records;
+    for (qsizetype first = 0; first < fields.value().size(); first += QuestionRecord::FieldCount) {
+        QuestionRecord record;
+        for (int i = 0; i < QuestionRecord::FieldCount; ++i)
+            record.fields[std::size_t(i)] = fields.value().value(first + i);
+        records.append(record);
+    }
+    return records;
 }
 
 } // namespace QuestionFiles

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 
 namespace QuestionFiles {
@@ -25,7 +26,13 @@ public:
     // replace it to make a write fail part-way.
     using Writer = std::function<qint64(QFile &file, const char *data, qint64 size)>;
 
+    // How long a change of a set waits for another program to let the set go.
+    static constexpr std::chrono::milliseconds DefaultLockWait {10 * 1000};
+
     explicit QuestionSets(QString folder, Writer writer = {});
+
+    // Sets how long a change waits for the set's lock; tests wait briefly.
+    void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
 
     QString folder() const { return m_folder; }
     QString pathOf(const QString &name) const;
@@ -60,18 +67,29 @@ public:
     // The whole set in one pass, at most MaxFields fields.
     Result<QStringList> readFields(const QString &name) const;
 
+    // The whole set as questions; a last question cut short gets empty fields for the missing
+    // ones.
+    Result<QList<QuestionRecord>> readRecords(const QString &name) const;
+
+    // Whether `count` more questions fit into the set, which may be missing (it then holds
+    // none): "The set NAME is full" otherwise. Checked before a change of several files, so
+    // that it does not stop half-way.
+    Status checkRoom(const QString &name, int count) const;
+
 private:
     // The append itself, with the set locked and opened.
     Status appendTo(QFile &file, const QString &path, const QString &name,
         const QByteArray &records, int fields) const;
-    // Writes bytes through the writer; false with `reason` set when it stopped short.
-    bool writeAll(QFile &file, const QByteArray &bytes, qint64 &written, QString &reason) const;
+    // Writes bytes through the writer, counting them in `written`; the error names `path`.
+    Status writeAll(
+        QFile &file, const QString &path, const QByteArray &bytes, qint64 &written) const;
 
     // Fields first to last of the set; nothing is opened when last < first.
     Result<QStringList> readRange(const QString &name, int first, int last) const;
 
     QString m_folder;
     Writer m_writer;
+    std::chrono::milliseconds m_lockWait = DefaultLockWait;
 };
 
 } // namespace QuestionFiles

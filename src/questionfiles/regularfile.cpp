@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "questionfiles/regularfile.h"
+#include "regularfile.h"
 
-#include "questionfiles/filesystem.h"
+#include "filesystem.h"
 
 #include <QFileInfo>
 
@@ -18,14 +18,25 @@ namespace QuestionFiles {
 
 namespace RegularFile {
 
-QString notRegularReason()
+namespace {
+
+enum class Access { Read, Append };
+
+QIODevice::OpenMode openMode(Access access)
 {
-    return QStringLiteral("Not a regular file");
+    return access == Access::Read
+        ? QIODevice::ReadOnly | QIODevice::Unbuffered
+        : QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
+}
+
+// The error for a file that could not be opened, in the terms of the access asked for.
+QuestionFileError openError(Access access, const QString &path, const QString &reason)
+{
+    return access == Access::Read ? QuestionFileError::cannotRead(path, reason)
+                                  : QuestionFileError::cannotWrite(path, reason);
 }
 
 #ifdef Q_OS_UNIX
-namespace {
-
 // The descriptor of `path`, opened without following a link or waiting on a pipe; -1 with
 // errno set when it cannot be opened.
 int openDescriptor(const QByteArray &path, Access access, bool &created)
@@ -48,48 +59,76 @@ int openDescriptor(const QByteArray &path, Access access, bool &created)
     return -1;
 }
 
-} // namespace
-
-Outcome open(QFile &file, const QString &path, Access access, QString &reason)
+// Opens the file; the value tells whether this call created it.
+Result<bool> openRegular(QFile &file, const QString &path, Access access)
 {
     bool created = false;
     const int fd = openDescriptor(QFile::encodeName(path), access, created);
     if (fd < 0) {
         const int error = errno;
-        reason = FileSystem::systemReason(error);
-        if (error == ENOENT)
-            return Outcome::Missing;
+        if (error == ENOENT && access == Access::Read)
+            return QuestionFileError::fileMissing(path, FileSystem::systemReason(error));
         // ELOOP is what O_NOFOLLOW gives for a link; a folder refuses to be written.
         if (error == ELOOP || isOtherThanRegular(path))
-            return Outcome::NotRegular;
-        return Outcome::Failed;
+            return openError(access, path, notRegularReason());
+        return openError(access, path, FileSystem::systemReason(error));
     }
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Outcome::NotRegular;
+        return openError(access, path, notRegularReason());
     }
     // Regular files never block; later reads need no special care.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    const QIODevice::OpenMode mode = access == Access::Read
-        ? QIODevice::ReadOnly | QIODevice::Unbuffered
-        : QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
-    file.setFileName(path);
-    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
-        reason = file.errorString();
+    if (!file.open(fd, openMode(access), QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Outcome::Failed;
+        return openError(access, path, file.errorString());
     }
-    return created ? Outcome::Created : Outcome::Opened;
+    return created;
+}
+#else
+Result<bool> openRegular(QFile &file, const QString &path, Access access)
+{
+    if (isOtherThanRegular(path))
+        return openError(access, path, notRegularReason());
+    const bool existed = QFileInfo::exists(path);
+    if (access == Access::Read && !existed)
+        return QuestionFileError::fileMissing(path, QStringLiteral("No such file"));
+    file.setFileName(path);
+    if (!file.open(openMode(access)))
+        return openError(access, path, file.errorString());
+    return !existed;
+}
+#endif
+
+} // namespace
+
+QString notRegularReason()
+{
+    return QStringLiteral("Not a regular file");
 }
 
+Status openForReading(QFile &file, const QString &path)
+{
+    const Result<bool> opened = openRegular(file, path, Access::Read);
+    if (!opened)
+        return opened.error();
+    return success();
+}
+
+Result<bool> openForAppending(QFile &file, const QString &path)
+{
+    return openRegular(file, path, Access::Append);
+}
+
+#ifdef Q_OS_UNIX
 bool isOtherThanRegular(const QString &path)
 {
     struct stat info;
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
-std::optional<qint64> currentSize(QFile &file, QString &reason)
+Result<qint64> currentSize(QFile &file, const QString &path)
 {
 #ifdef Q_OS_LINUX
     // A FUSE mount (sshfs) otherwise answers from its attribute cache, and reads stop at the
@@ -97,45 +136,22 @@ std::optional<qint64> currentSize(QFile &file, QString &reason)
     struct statx info;
     if (::statx(file.handle(), "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &info) == 0)
         return qint64(info.stx_size);
-    if (errno != ENOSYS && errno != EINVAL) {
-        reason = FileSystem::systemReason(errno);
-        return std::nullopt;
-    }
+    if (errno != ENOSYS && errno != EINVAL)
+        return QuestionFileError::cannotRead(path, FileSystem::systemReason(errno));
 #endif
     struct stat plain;
     if (::fstat(file.handle(), &plain) == 0)
         return qint64(plain.st_size);
-    reason = FileSystem::systemReason(errno);
-    return std::nullopt;
+    return QuestionFileError::cannotRead(path, FileSystem::systemReason(errno));
 }
 #else
-Outcome open(QFile &file, const QString &path, Access access, QString &reason)
-{
-    if (isOtherThanRegular(path))
-        return Outcome::NotRegular;
-    const bool existed = QFileInfo::exists(path);
-    if (access == Access::Read && !existed) {
-        reason = QStringLiteral("No such file");
-        return Outcome::Missing;
-    }
-    file.setFileName(path);
-    const QIODevice::OpenMode mode = access == Access::Read
-        ? QIODevice::ReadOnly | QIODevice::Unbuffered
-        : QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
-    if (!file.open(mode)) {
-        reason = file.errorString();
-        return Outcome::Failed;
-    }
-    return existed ? Outcome::Opened : Outcome::Created;
-}
-
 bool isOtherThanRegular(const QString &path)
 {
     const QFileInfo info(path);
     return info.isSymLink() || (info.exists() && !info.isFile());
 }
 
-std::optional<qint64> currentSize(QFile &file, QString &)
+Result<qint64> currentSize(QFile &file, const QString &)
 {
     return file.size();
 }

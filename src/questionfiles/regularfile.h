@@ -3,40 +3,36 @@
 
 #pragma once
 
+#include "questionfiles/result.h"
+
 #include <QFile>
 #include <QString>
-#include <optional>
 
 namespace QuestionFiles {
 
 // Opening the entries of the pool and sets folders: only regular files, never through a
 // symbolic link, never waiting on a pipe or a device. The folders themselves may be links.
+// Files are opened unbuffered (the field reader buffers itself) and from a descriptor, so that
+// QFile::fileName() is empty: errors name the path given.
 namespace RegularFile {
 
-enum class Access {
-    Read, // reading from the start
-    Append, // reading, and writing at the end only; created when missing
-};
+// Opens `path` into `file` for reading from the start. The error is FileMissing when nothing
+// has the name, and otherwise CannotRead: "Not a regular file" for a link, folder, pipe or
+// device.
+Status openForReading(QFile &file, const QString &path);
 
-enum class Outcome {
-    Opened,
-    Created, // opened for appending, and made by this call
-    Missing,
-    NotRegular, // a link, folder, pipe or device holds the name
-    Failed,
-};
-
-// Opens `path` into `file` (unbuffered: the field reader buffers itself). On Missing and
-// Failed, `reason` says why.
-Outcome open(QFile &file, const QString &path, Access access, QString &reason);
+// Opens `path` into `file` for reading and for writing at the end only, creating it when it is
+// missing. The value tells whether this call created it. The error is CannotWrite: "Not a
+// regular file" for a link, folder, pipe or device.
+Result<bool> openForAppending(QFile &file, const QString &path);
 
 // Whether an entry holds the path that is not a regular file (a link, folder, pipe or device).
 bool isOtherThanRegular(const QString &path);
 
 // The size of the open file as the file system has it now: a network folder may otherwise
 // answer with the size it saw a moment ago, before another machine appended. Reading after
-// this call reaches the end it reports.
-std::optional<qint64> currentSize(QFile &file, QString &reason);
+// this call reaches the end it reports. The error names `path`, the file's path.
+Result<qint64> currentSize(QFile &file, const QString &path);
 
 // The reason shown for an entry that is not a regular file.
 QString notRegularReason();

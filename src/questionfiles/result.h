@@ -10,14 +10,15 @@
 
 namespace QuestionFiles {
 
-// The outcome of a file operation: its value, or the error to show the user.
-template<typename T> class [[nodiscard]] Result
+// The outcome of an operation: its value, or the error to show the user. File operations fail
+// with a QuestionFileError; other code may give its own error type the same shape.
+template<typename T, typename Error = QuestionFileError> class [[nodiscard]] Result
 {
 public:
     Result(T value)
         : m_outcome(std::move(value))
     { }
-    Result(QuestionFileError error)
+    Result(Error error)
         : m_outcome(std::move(error))
     { }
 
@@ -26,10 +27,10 @@ public:
 
     const T &value() const & { return std::get<T>(m_outcome); }
     T &&value() && { return std::get<T>(std::move(m_outcome)); }
-    const QuestionFileError &error() const { return std::get<QuestionFileError>(m_outcome); }
+    const Error &error() const { return std::get<Error>(m_outcome); }
 
 private:
-    std::variant<T, QuestionFileError> m_outcome;
+    std::variant<T, Error> m_outcome;
 };
 
 // The outcome of an operation that gives nothing back but success.

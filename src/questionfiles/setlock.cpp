@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "questionfiles/setlock.h"
+#include "setlock.h"
 
-#include "questionfiles/filesystem.h"
+#include "filesystem.h"
+#include "folderentries.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -39,11 +40,12 @@ QString whyNoLockFile(const QString &path)
 
 } // namespace
 
-SetLock::SetLock(const QString &setsFolder, const QString &name)
+SetLock::SetLock(const QString &setsFolder, const QString &name, std::chrono::milliseconds wait)
     : m_path(setsFolder + QLatin1Char('/') + lockFileName(name))
+    , m_wait(wait)
     , m_file(m_path)
 {
-    m_file.setStaleLockTime(StaleMilliseconds);
+    m_file.setStaleLockTime(StaleAge);
 }
 
 QString SetLock::lockFileName(const QString &name)
@@ -51,12 +53,13 @@ QString SetLock::lockFileName(const QString &name)
     // The hash, not the name: a set's name may already be as long as the system allows.
     const QByteArray hash
         = QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha1);
-    return FileSystem::LockPrefix + QString::fromLatin1(hash.toHex().left(16));
+    return FolderEntries::LockPrefix
+        + QString::fromLatin1(hash.toHex().left(FolderEntries::HiddenNameDigits));
 }
 
 Status SetLock::lock(const QString &setPath)
 {
-    const QDeadlineTimer deadline(WaitMilliseconds);
+    const QDeadlineTimer deadline(m_wait);
     for (int pause = 2;; pause = std::min(pause * 2, 100)) {
         if (m_file.tryLock(0))
             return success();
@@ -67,7 +70,7 @@ Status SetLock::lock(const QString &setPath)
             const QFileInfo info(m_path);
             if (!info.exists())
                 return QuestionFileError::cannotWrite(setPath, whyNoLockFile(m_path));
-            if (info.lastModified().msecsTo(QDateTime::currentDateTime()) > StaleMilliseconds)
+            if (info.lastModified().msecsTo(QDateTime::currentDateTime()) > StaleAge.count())
                 m_file.removeStaleLockFile();
         }
         if (deadline.hasExpired())

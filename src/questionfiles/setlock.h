@@ -7,6 +7,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <chrono>
 
 namespace QuestionFiles {
 
@@ -16,19 +17,20 @@ namespace QuestionFiles {
 class SetLock
 {
 public:
-    static constexpr int WaitMilliseconds = 10 * 1000;
-    static constexpr int StaleMilliseconds = 60 * 1000;
+    static constexpr std::chrono::milliseconds StaleAge {60 * 1000};
 
-    SetLock(const QString &setsFolder, const QString &name);
+    // The lock of the named set in the sets folder, waited for up to `wait` when another
+    // program holds it.
+    SetLock(const QString &setsFolder, const QString &name, std::chrono::milliseconds wait);
 
-    // Takes the lock, waiting up to WaitMilliseconds for another program to let it go. The
-    // error names the set's path.
+    // Takes the lock. The error names the set's path.
     Status lock(const QString &setPath);
 
+private:
     static QString lockFileName(const QString &name);
 
-private:
     QString m_path;
+    std::chrono::milliseconds m_wait;
     QLockFile m_file;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/accessiblecontrols.h"
+#include "accessiblecontrols.h"
 
 #include "toolkit/form.h"
 #include "toolkit/wrappingcheckbox.h"

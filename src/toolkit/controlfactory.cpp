@@ -3,7 +3,7 @@
 
 #include "toolkit/controlfactory.h"
 
-#include "toolkit/accessiblecontrols.h"
+#include "accessiblecontrols.h"
 #include "toolkit/contrast.h"
 #include "toolkit/filelistbox.h"
 #include "toolkit/twips.h"

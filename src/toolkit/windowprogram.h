@@ -39,8 +39,7 @@ template<typename Window> int runWindowProgram(int argc, char *argv[], const Win
     QApplication::setApplicationVersion(CommandLine::version());
     QGuiApplication::setDesktopFileName(program.desktopFileName);
 
-    Window window(options.dataFolder.isEmpty() ? QuestionFiles::DataFolder()
-                                               : QuestionFiles::DataFolder(options.dataFolder));
+    Window window(QuestionFiles::DataFolder::forOption(options.dataFolder));
     // A window whose Load ended the program (Ambrel on an empty pool) is never shown.
     if (window.hasEnded())
         return 0;

@@ -67,6 +67,17 @@ void TstCommandLine::parse_data()
         << QStringList {QStringLiteral("--data-folder"), missing} << true << 1
         << QStringList {QStringLiteral("Could not read %1: No such file or directory\n")
                             .arg(QDir::toNativeSeparators(missing))};
+    // A file in place of the folder, or on its way, says so in the system's words.
+    const QString file = QCoreApplication::applicationFilePath();
+    QTest::newRow("data folder is a file")
+        << QStringList {QStringLiteral("--data-folder"), file} << true << 1
+        << QStringList {QStringLiteral("Could not read %1: Not a directory\n")
+                            .arg(QDir::toNativeSeparators(file))};
+    const QString underFile = file + QStringLiteral("/quiz");
+    QTest::newRow("data folder under a file")
+        << QStringList {QStringLiteral("--data-folder"), underFile} << false << 1
+        << QStringList {QStringLiteral("Could not read %1: Not a directory\n")
+                            .arg(QDir::toNativeSeparators(underFile))};
     QTest::newRow("existing data folder") << QStringList {QStringLiteral("--data-folder"),
         m_dir.path()} << false << -1 << QStringList();
 }

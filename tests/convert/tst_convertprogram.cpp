@@ -25,6 +25,7 @@ private slots:
     void importWrites_data();
     void importWrites();
     void exportWrites();
+    void importMakesTheDefaultDataFolder();
     void poolImportTakenBackOnFailure();
     void helpAndVersion();
 
@@ -237,6 +238,37 @@ void TstConvertProgram::exportWrites()
     QCOMPARE(keptGoing.exitCode, 1);
     QVERIFY(keptGoing.out.startsWith("::bad 1::Q1 line 1"));
     QCOMPARE(keptGoing.errorLines.last(), QStringLiteral("0 imported, 1 exported, 1 refused"));
+
+    // The pool is read by the question files' own rules: a line no question holds stops it.
+    writeFile(path(QStringLiteral("data/randomfolder/2")), QByteArray(65537, 'x') + "\r\n");
+    const Run pool = run({QStringLiteral("export"), QStringLiteral("--pool")});
+    QCOMPARE(pool.exitCode, 1);
+    QCOMPARE(pool.errorLines.first(),
+        QStringLiteral("torvale-convert: Could not read DIR/data/randomfolder/2: line 1 is "
+                       "longer than 65536 characters."));
+    QVERIFY(pool.out.isEmpty());
+}
+
+void TstConvertProgram::importMakesTheDefaultDataFolder()
+{
+    // Without --data-folder the import goes to quiz in the home folder, made as Torvale makes
+    // it, but without the sample questions of Torvale's first start.
+    const QString home = path(QStringLiteral("home"));
+    QVERIFY(QDir().mkdir(home));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(CONVERT_PROGRAM),
+        {QStringLiteral("import"), path(QStringLiteral("good.gift")), QStringLiteral("--set"),
+            QStringLiteral("new")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(readFile(home + QStringLiteral("/quiz/sets/new")).startsWith("Who's buried"));
+    QCOMPARE(QDir(home + QStringLiteral("/quiz/sets")).entryList(QDir::Files),
+        QStringList {QStringLiteral("new")});
+    QVERIFY(QFileInfo(home + QStringLiteral("/quiz/randomfolder")).isDir());
+    QVERIFY(QDir(home + QStringLiteral("/quiz/randomfolder")).isEmpty());
 }
 
 void TstConvertProgram::poolImportTakenBackOnFailure()

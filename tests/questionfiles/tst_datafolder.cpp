@@ -23,6 +23,10 @@ class TstDataFolder : public QObject
 
 private slots:
     void defaultRootIsInTheHomeFolder();
+    void optionChoosesTheRoot_data();
+    void optionChoosesTheRoot();
+    void checkRootSaysWhy_data();
+    void checkRootSaysWhy();
     void createMakesWhatIsMissing_data();
     void createMakesWhatIsMissing();
     void fileInTheWay_data();
@@ -40,6 +44,65 @@ void TstDataFolder::defaultRootIsInTheHomeFolder()
     const DataFolder data(QStringLiteral("/r"));
     QCOMPARE(data.setsPath(), QStringLiteral("/r/sets"));
     QCOMPARE(data.poolPath(), QStringLiteral("/r/randomfolder"));
+}
+
+void TstDataFolder::optionChoosesTheRoot_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("not given") << QString() << DataFolder::defaultRoot();
+    QTest::newRow("given") << QStringLiteral("/srv/class/quiz")
+                           << QStringLiteral("/srv/class/quiz");
+}
+
+void TstDataFolder::optionChoosesTheRoot()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, root);
+    QCOMPARE(DataFolder::forOption(option).root(), root);
+}
+
+void TstDataFolder::checkRootSaysWhy_data()
+{
+    QTest::addColumn<QString>("made"); // what holds the root's name: folder, link, file or nothing
+    QTest::addColumn<QString>("below"); // the root's path below what was made
+    QTest::addColumn<QString>("reason"); // empty when the root serves
+    QTest::newRow("folder") << QStringLiteral("folder") << QString() << QString();
+#ifdef Q_OS_UNIX
+    QTest::newRow("link to a folder") << QStringLiteral("link") << QString() << QString();
+#endif
+    QTest::newRow("missing") << QString() << QString()
+                             << QStringLiteral("No such file or directory");
+    QTest::newRow("missing folder on the way")
+        << QString() << QStringLiteral("/quiz") << QStringLiteral("No such file or directory");
+    QTest::newRow("file") << QStringLiteral("file") << QString()
+                          << QStringLiteral("Not a directory");
+    QTest::newRow("file on the way")
+        << QStringLiteral("file") << QStringLiteral("/quiz") << QStringLiteral("Not a directory");
+}
+
+void TstDataFolder::checkRootSaysWhy()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, below);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("class"));
+    if (made == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(name));
+    else if (made == QLatin1String("file"))
+        QuestionFixtures::writeFile(name, "not a folder");
+    else if (made == QLatin1String("link"))
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("share")))
+            && QFile::link(dir.filePath(QStringLiteral("share")), name));
+    const QString root = name + below;
+
+    const QuestionFiles::Status checked = DataFolder(root).checkRoot();
+    QCOMPARE(checked.ok(), reason.isEmpty());
+    if (!reason.isEmpty())
+        QCOMPARE(checked.error().message(),
+            QStringLiteral("Could not read %1: %2").arg(QDir::toNativeSeparators(root), reason));
 }
 
 void TstDataFolder::createMakesWhatIsMissing_data()

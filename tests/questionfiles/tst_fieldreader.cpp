@@ -187,14 +187,16 @@ void TstFieldReader::longLineStopsTheReading()
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     FieldReader counter(buffer);
     QCOMPARE(counter.countFields(1000), line - 1);
-    QCOMPARE(counter.errorString(), reason);
+    QVERIFY(!counter.status().ok());
+    QCOMPARE(counter.status().error().reason(), reason);
 
     QVERIFY(buffer.seek(0));
     FieldReader reader(buffer);
     for (int field = 1; field < line; ++field)
         QVERIFY(!reader.readRawField().isEmpty());
     QCOMPARE(reader.readRawField(), QByteArray());
-    QCOMPARE(reader.errorString(), reason);
+    QVERIFY(!reader.status().ok());
+    QCOMPARE(reader.status().error().reason(), reason);
     QVERIFY(reader.atEnd());
 }
 
@@ -216,11 +218,12 @@ void TstFieldReader::readFailureEndsTheFileAndIsReported()
     FailingDevice device("first\r\nsecond\r\nthird\r\n", 9);
     FieldReader reader(device);
     QCOMPARE(reader.readRawField(), QByteArray("first"));
-    QVERIFY(!reader.hasError());
+    QVERIFY(reader.status().ok());
     // What was read before the failure is handed out; then the reader ends and says why.
     QCOMPARE(reader.readRawField(), QByteArray("se"));
-    QVERIFY(reader.hasError());
-    QCOMPARE(reader.errorString(), QStringLiteral("Input/output error"));
+    QVERIFY(!reader.status().ok());
+    QCOMPARE(reader.status().error().kind(), QuestionFiles::QuestionFileError::Kind::CannotRead);
+    QCOMPARE(reader.status().error().reason(), QStringLiteral("Input/output error"));
     QVERIFY(reader.atEnd());
     QVERIFY(!reader.skipField());
 }

@@ -128,6 +128,16 @@ void TstHostileEntries::hostileEntry()
         QVERIFY(!counted.ok());
         QCOMPARE(
             counted.error().message(), QStringLiteral("Could not read %1: %2").arg(path, reason));
+        const auto records = questionSets.readRecords(entry);
+        QVERIFY(!records.ok());
+        QCOMPARE(
+            records.error().message(), QStringLiteral("Could not read %1: %2").arg(path, reason));
+        // Read by its number, as an export reads the pool: refused, not read through.
+        const Result<QuestionFiles::QuestionRecord> read = pool.read(2);
+        QVERIFY(!read.ok());
+        QCOMPARE(read.error().message(),
+            QStringLiteral("Could not read %1: %2")
+                .arg(QDir::toNativeSeparators(pool.pathOf(2)), reason));
         // An add passes over the number the entry holds, never writing through it.
         const Result<int> added = pool.add(record(3));
         QVERIFY(added.ok());

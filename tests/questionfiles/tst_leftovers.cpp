@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 using QuestionFiles::QuestionPool;
 using QuestionFiles::QuestionSets;
@@ -23,6 +24,8 @@ class TstLeftovers : public QObject
 private slots:
     void nextAddRemovesOldLeftovers_data();
     void nextAddRemovesOldLeftovers();
+    void lookAlikeNamesAreLeftAlone_data();
+    void lookAlikeNamesAreLeftAlone();
 };
 
 namespace {
@@ -35,6 +38,30 @@ void writeAged(const QString &path, int minutes)
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(
         QDateTime::currentDateTime().addSecs(-60 * minutes), QFileDevice::FileModificationTime));
+}
+
+// Adds to the folder by the operation named: a question to the pool, or to a set of that name,
+// or starts that set anew. The name of the file the operation made.
+QString addTo(const QString &folder, const QString &operation)
+{
+    if (operation == QLatin1String("pool add"))
+        return QuestionPool(folder).add(QuestionFixtures::record(1)).ok() ? QStringLiteral("1")
+                                                                          : QString();
+    const QString name = QStringLiteral("set");
+    const QuestionSets sets(folder);
+    const bool done = operation == QLatin1String("set append")
+        ? sets.append(name, QuestionFixtures::record(1)).ok()
+        : sets.start(name).ok();
+    return done ? name : QString();
+}
+
+// The names in the folder, sorted as QStringList::sort() sorts.
+QStringList entriesOf(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -65,24 +92,69 @@ void TstLeftovers::nextAddRemovesOldLeftovers()
     for (const QString &name : kept.mid(1))
         writeAged(folder + QLatin1Char('/') + name, 24 * 60);
 
-    QString added;
-    if (operation == QLatin1String("pool add")) {
-        QVERIFY(QuestionPool(folder).add(QuestionFixtures::record(1)).ok());
-        added = QStringLiteral("1");
-    } else {
-        added = QStringLiteral("set");
-        const QuestionSets sets(folder);
-        QVERIFY(operation == QLatin1String("set append")
-                ? sets.append(added, QuestionFixtures::record(1)).ok()
-                : sets.start(added).ok());
-    }
+    const QString added = addTo(folder, operation);
+    QVERIFY(!added.isEmpty());
 
     QStringList expected = kept;
     expected.append(added);
     expected.sort();
-    QCOMPARE(
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-        expected);
+    QCOMPARE(entriesOf(folder), expected);
+}
+
+// The programs' own names are a prefix and exactly 16 characters 0-9 and a-f. A user's hidden
+// file that only looks like one stays, however old, while a real leftover of each prefix goes.
+void TstLeftovers::lookAlikeNamesAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("lookAlike");
+    const QList<std::pair<const char *, QString>> lookAlikes {
+        {"15 digits", QStringLiteral(".lock-0123456789abcde")},
+        {"17 digits", QStringLiteral(".new-set-0123456789abcdef0")},
+        {"upper-case A-F", QStringLiteral(".new-question-0123456789ABCDEF")},
+        {"Arabic-Indic digits",
+            QStringView(u".lock-\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668"
+                        u"\u0669abcdef")
+                .toString()},
+        {"Devanagari digits",
+            QStringView(u".new-set-\u0966\u0967\u0968\u0969\u096A\u096B\u096C\u096D\u096E"
+                        u"\u096F012345")
+                .toString()},
+        {"fullwidth digits",
+            QStringView(u".new-question-\uFF10\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17"
+                        u"\uFF18\uFF19abcdef")
+                .toString()},
+        {"a letter past f", QStringLiteral(".lock-0123456789abcdeg")},
+        {"a space", QStringLiteral(".new-set-0123456789abcde ")},
+        {"a sign", QStringLiteral(".new-question-+123456789abcdef")},
+        {"few digits", QStringLiteral(".lock-cafe")},
+        {"one digit", QStringLiteral(".new-set-1")},
+        {"two digits", QStringLiteral(".new-question-ab")},
+    };
+    for (const char *operation : {"pool add", "set append"}) {
+        for (const auto &[what, name] : lookAlikes)
+            QTest::addRow("%s, %s", operation, what) << QString::fromLatin1(operation) << name;
+    }
+}
+
+void TstLeftovers::lookAlikeNamesAreLeftAlone()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, lookAlike);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+    const QStringList leftovers {QStringLiteral(".new-question-0123456789abcdef"),
+        QStringLiteral(".new-set-fedcba9876543210"), QStringLiteral(".lock-00000000deadbeef")};
+    for (const QString &name : leftovers)
+        writeAged(folder + QLatin1Char('/') + name, 61);
+    writeAged(folder + QLatin1Char('/') + lookAlike, 24 * 60);
+
+    const QString added = addTo(folder, operation);
+    QVERIFY(!added.isEmpty());
+
+    QStringList expected {lookAlike, added};
+    expected.sort();
+    QCOMPARE(entriesOf(folder), expected);
 }
 
 QTEST_GUILESS_MAIN(TstLeftovers)

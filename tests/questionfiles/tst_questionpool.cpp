@@ -55,6 +55,10 @@ private slots:
     void drawFromAPoolWithoutQuestions_data();
     void drawFromAPoolWithoutQuestions();
     void shortFileGivesEmptyMissingFields();
+    void readOneQuestion_data();
+    void readOneQuestion();
+    void roomForMoreQuestions_data();
+    void roomForMoreQuestions();
 
     void limitOfTheFolder();
 
@@ -447,6 +451,58 @@ void TstQuestionPool::shortFileGivesEmptyMissingFields()
     QCOMPARE(drawn.value().record, expected);
 }
 
+void TstQuestionPool::readOneQuestion_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // of the pool file 7; empty for none
+    QTest::addColumn<QString>("reason"); // of the refusal; empty when it is read
+    QTest::newRow("whole question") << bytesOf(record(7)) << QString();
+    QTest::newRow("no such file") << QByteArray() << QStringLiteral("No such file or directory");
+    QTest::newRow("line too long") << QByteArray(65537, 'x') + "\r\n"
+                                   << QStringLiteral("line 1 is longer than 65536 characters.");
+}
+
+void TstQuestionPool::readOneQuestion()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QuestionPool pool(m_folder);
+    if (!bytes.isEmpty())
+        writeFile(pool.pathOf(7), bytes);
+    const Result<QuestionRecord> read = pool.read(7);
+    QCOMPARE(read.ok(), reason.isEmpty());
+    if (reason.isEmpty())
+        QCOMPARE(read.value(), record(7));
+    else
+        QCOMPARE(read.error().message(),
+            QStringLiteral("Could not read %1: %2")
+                .arg(QDir::toNativeSeparators(pool.pathOf(7)), reason));
+}
+
+void TstQuestionPool::roomForMoreQuestions_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("empty pool, the most it holds") << QList<int> {} << 32767 << true;
+    QTest::newRow("empty pool, one too many") << QList<int> {} << 32768 << false;
+    // Only the number of questions counts, not the numbers they hold.
+    QTest::newRow("holes in the numbers") << QList<int> {2, 32767} << 32765 << true;
+    QTest::newRow("holes, one too many") << QList<int> {2, 32767} << 32766 << false;
+}
+
+void TstQuestionPool::roomForMoreQuestions()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(int, questions);
+    QFETCH(bool, fits);
+    QuestionFixtures::writePool(m_folder, numbers);
+    const Status room = QuestionPool(m_folder).checkRoom(questions);
+    QCOMPARE(room.ok(), fits);
+    if (!fits)
+        QCOMPARE(
+            room.error().message(), QStringLiteral("The question pool is full (32767 questions)."));
+}
+
 void TstQuestionPool::limitOfTheFolder()
 {
     // A full pool: 32767 files (empty ones will do), plus one beyond the numbers a pool uses.
@@ -468,6 +524,8 @@ void TstQuestionPool::limitOfTheFolder()
     QCOMPARE(
         added.error().message(), QStringLiteral("The question pool is full (32767 questions)."));
     QCOMPARE(entries(), before);
+    QVERIFY(pool.checkRoom(0).ok());
+    QVERIFY(!pool.checkRoom(1).ok());
 
     const Result<QuestionPool::DrawnQuestion> last = pool.draw([] { return 0.99999; });
     QVERIFY(last.ok());
@@ -475,6 +533,8 @@ void TstQuestionPool::limitOfTheFolder()
 
     // With a hole, the hole is taken.
     QVERIFY(QFile::remove(pool.pathOf(20000)));
+    QVERIFY(pool.checkRoom(1).ok());
+    QVERIFY(!pool.checkRoom(2).ok());
     const Result<int> refilled = pool.add(record(1));
     QVERIFY(refilled.ok());
     QCOMPARE(refilled.value(), 20000);

@@ -4,15 +4,16 @@
 // Question sets: appends that land whole or not at all, counting, and the question window.
 
 #include "questionfiles/questionsets.h"
-#include "questionfiles/setlock.h"
 #include "support/questionfixtures.h"
 #include "support/simulatedfulldisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <optional>
 
 using QuestionFiles::QuestionFileError;
 using QuestionFiles::QuestionRecord;
@@ -46,6 +47,8 @@ private slots:
     void appendToAMissingFolder();
 
     void limitOfASet();
+    void roomForMoreQuestions_data();
+    void roomForMoreQuestions();
     void severalQuestionsInOneAppend();
     void longerSetReadsAsItsFirstFields();
 
@@ -54,6 +57,8 @@ private slots:
     void readingASetThatIsNotThere_data();
     void readingASetThatIsNotThere();
     void readingAFolderInsteadOfASet();
+    void readRecordsGivesWholeQuestions_data();
+    void readRecordsGivesWholeQuestions();
 
     void everyAllowedNameCanBeStartedReplacedAndAppended_data();
     void everyAllowedNameCanBeStartedReplacedAndAppended();
@@ -340,6 +345,37 @@ void TstQuestionSets::limitOfASet()
     QCOMPARE(QFileInfo(pathOf(name)).size(), numberedLines(32758).size());
 }
 
+void TstQuestionSets::roomForMoreQuestions_data()
+{
+    QTest::addColumn<int>("lines"); // of the set on disk; -1 for no set
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("no set, a question") << -1 << 1 << true;
+    QTest::newRow("no set, the most a set holds") << -1 << 3276 << true;
+    QTest::newRow("no set, one question too many") << -1 << 3277 << false;
+    QTest::newRow("room for exactly one") << 32757 << 1 << true;
+    QTest::newRow("room for one, two asked") << 32757 << 2 << false;
+    QTest::newRow("one field short of a question") << 32758 << 1 << false;
+    QTest::newRow("full set, nothing asked") << 32767 << 0 << true;
+    QTest::newRow("longer set made by hand") << 32790 << 1 << false;
+}
+
+void TstQuestionSets::roomForMoreQuestions()
+{
+    QFETCH(int, lines);
+    QFETCH(int, questions);
+    QFETCH(bool, fits);
+    const QString name = QStringLiteral("big");
+    if (lines >= 0)
+        writeFile(pathOf(name), numberedLines(lines));
+    const Status room = QuestionSets(m_folder).checkRoom(name, questions);
+    QCOMPARE(room.ok(), fits);
+    if (!fits)
+        QCOMPARE(room.error().message(), QStringLiteral("The set big is full (32767 lines)."));
+    // Asking changes nothing.
+    QCOMPARE(QFileInfo::exists(pathOf(name)), lines >= 0);
+}
+
 void TstQuestionSets::longerSetReadsAsItsFirstFields()
 {
     // Made by hand, longer than any set the programs write.
@@ -431,6 +467,44 @@ void TstQuestionSets::readingAFolderInsteadOfASet()
     QVERIFY(!sets.append(QStringLiteral("folder"), record(1)).ok());
 }
 
+void TstQuestionSets::readRecordsGivesWholeQuestions_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("fieldsOfTheLast"); // the fields the last question has on disk
+    QTest::newRow("empty set") << QByteArray() << 0 << 0;
+    QTest::newRow("two questions") << bytesOf(record(1)) + bytesOf(record(2)) << 2 << 10;
+    QTest::newRow("last question cut short")
+        << bytesOf(record(1)) + "Q2 line 1\r\nQ2 line 2\r\nQ2 line 3" << 2 << 3;
+    QTest::newRow("one line") << QByteArray("Q1 line 1") << 1 << 1;
+}
+
+void TstQuestionSets::readRecordsGivesWholeQuestions()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, questions);
+    QFETCH(int, fieldsOfTheLast);
+    writeFile(pathOf(QStringLiteral("set")), bytes);
+    const Result<QList<QuestionRecord>> read
+        = QuestionSets(m_folder).readRecords(QStringLiteral("set"));
+    QVERIFY(read.ok());
+    QCOMPARE(read.value().size(), questions);
+    for (int i = 0; i < questions; ++i) {
+        QuestionRecord expected = record(i + 1);
+        if (i == questions - 1) {
+            for (int field = fieldsOfTheLast; field < QuestionRecord::FieldCount; ++field)
+                expected.fields[std::size_t(field)].clear();
+        }
+        QCOMPARE(read.value()[i], expected);
+    }
+
+    const Result<QList<QuestionRecord>> missing
+        = QuestionSets(m_folder).readRecords(QStringLiteral("gone"));
+    QVERIFY(!missing.ok());
+    QCOMPARE(
+        missing.error().message(), QStringLiteral("The set gone is no longer in the sets folder."));
+}
+
 void TstQuestionSets::everyAllowedNameCanBeStartedReplacedAndAppended_data()
 {
     QTest::addColumn<QString>("name");
@@ -491,29 +565,48 @@ void TstQuestionSets::typedNameMatchesASetOfTheSameNormalForm()
 void TstQuestionSets::setInUseByAnotherProgram_data()
 {
     QTest::addColumn<bool>("replacing");
-    QTest::newRow("append") << false;
-    QTest::newRow("replace") << true;
+    QTest::addColumn<int>("waitMilliseconds"); // 0 for the programs' own wait
+    QTest::newRow("append") << false << 300;
+    QTest::newRow("replace") << true << 300;
+    QTest::newRow("append, waiting as long as the programs do") << false << 0;
 }
 
 void TstQuestionSets::setInUseByAnotherProgram()
 {
     QFETCH(bool, replacing);
+    QFETCH(int, waitMilliseconds);
+    const std::chrono::milliseconds wait = waitMilliseconds > 0
+        ? std::chrono::milliseconds(waitMilliseconds)
+        : QuestionSets::DefaultLockWait;
     const QString name = QStringLiteral("busy");
     writeFile(pathOf(name), bytesOf(record(1)));
-    // Another program holds the set's lock for longer than a program waits for it.
-    QLockFile held(m_folder + QLatin1Char('/') + QuestionFiles::SetLock::lockFileName(name));
-    QVERIFY(held.tryLock(0));
 
-    const QuestionSets sets(m_folder);
-    const Status done = replacing ? sets.start(name) : sets.append(name, record(2));
-    QVERIFY(!done.ok());
-    QCOMPARE(done.error().message(),
+    // Another program changes the set while this one holds the set's lock for longer than the
+    // other waits for it: the holder's writer runs under the lock.
+    QuestionSets other(m_folder);
+    if (waitMilliseconds > 0)
+        other.setLockWait(wait);
+    std::optional<Status> otherChange;
+    qint64 waited = 0;
+    const QuestionSets holder(m_folder, [&](QFile &file, const char *data, qint64 size) {
+        QElapsedTimer timer;
+        timer.start();
+        otherChange = replacing ? other.start(name) : other.append(name, record(3));
+        waited = timer.elapsed();
+        return file.write(data, size);
+    });
+    QVERIFY(holder.append(name, record(2)).ok());
+
+    QVERIFY(otherChange);
+    QVERIFY(!otherChange->ok());
+    QCOMPARE(otherChange->error().message(),
         QStringLiteral("Could not save %1: the set is in use by another program.")
             .arg(QDir::toNativeSeparators(pathOf(name))));
-    QCOMPARE(readFile(pathOf(name)), bytesOf(record(1)));
+    QVERIFY2(waited >= wait.count(), qPrintable(QString::number(waited)));
+    QCOMPARE(readFile(pathOf(name)), bytesOf(record(1)) + bytesOf(record(2)));
     // Once it is let go, the set is free again.
-    held.unlock();
-    QVERIFY(sets.append(name, record(2)).ok());
+    QVERIFY(other.append(name, record(3)).ok());
+    QCOMPARE(readFile(pathOf(name)), bytesOf(record(1)) + bytesOf(record(2)) + bytesOf(record(3)));
 }
 
 void TstQuestionSets::appendOfSeveralQuestionsIsOneWrite()
