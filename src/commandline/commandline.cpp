@@ -61,7 +61,11 @@ Outcome parse(const QStringList &arguments, const Program &program)
     // Qt's own options are single-dash words such as -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(program.description);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): its --help-all would promise Qt's options, which Qt lists only once
+    // an application object exists.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+        QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption dataFolder(DataFolderOption,
         QStringLiteral("Use DIR as the data folder instead of the default one."),
@@ -81,7 +85,7 @@ Outcome parse(const QStringList &arguments, const Program &program)
     if (!parser.parse(arguments))
         return ending(2,
             program.name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') + usage);
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+    if (parser.isSet(help))
         return ending(0, usage);
     if (parser.isSet(versionOption))
         return ending(0, program.name + QLatin1Char(' ') + version() + QLatin1Char('\n'));

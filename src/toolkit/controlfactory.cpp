@@ -4,6 +4,7 @@
 #include "toolkit/controlfactory.h"
 
 #include "accessiblecontrols.h"
+#include "toolkit/captionfit.h"
 #include "toolkit/contrast.h"
 #include "toolkit/filelistbox.h"
 #include "toolkit/twips.h"
@@ -27,7 +28,8 @@ QFont fontOf(const ControlLook &look)
 {
     QFont font = QApplication::font();
     // "MS Sans Serif" where the system has it, else a sans-serif of the same narrow build, so
-    // that captions fit their buttons as laid out.
+    // that captions fit their buttons as laid out. Where none of them is installed, the
+    // sans-serif that is takes a smaller size wherever a caption would not fit.
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
         QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
@@ -139,6 +141,7 @@ QWidget *create(const ControlRow &row, QWidget *parent)
     widget->setObjectName(QLatin1String(row.name));
     widget->setGeometry(Twips::toPixels(row.left, row.top, row.width, row.height));
     widget->setFont(fontOf(row.look));
+    CaptionFit::shrinkToFit(widget);
     applyColors(widget, row.look);
     if (row.look.toolTip)
         widget->setToolTip(QString::fromUtf8(row.look.toolTip));

@@ -5,6 +5,7 @@
 
 #include "commandline/commandline.h"
 #include "questionfiles/datafolder.h"
+#include "toolkit/windowsystem.h"
 
 #include <QApplication>
 #include <QString>
@@ -34,7 +35,7 @@ template<typename Window> int runWindowProgram(int argc, char *argv[], const Win
     if (options.exitCode)
         return CommandLine::report(options);
 
-    QApplication app(argc, argv);
+    const auto app = WindowSystem::open(argc, argv, program.command);
     QApplication::setApplicationName(program.title);
     QApplication::setApplicationVersion(CommandLine::version());
     QGuiApplication::setDesktopFileName(program.desktopFileName);
@@ -44,7 +45,7 @@ template<typename Window> int runWindowProgram(int argc, char *argv[], const Win
     if (window.hasEnded())
         return 0;
     window.show();
-    return app.exec();
+    return app->exec();
 }
 
 } // namespace Toolkit

@@ -57,7 +57,7 @@ void WrappingCheckBox::paintEvent(QPaintEvent *)
 
     painter.setPen(caption);
     painter.setBrush(Qt::NoBrush);
-    painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    painter.drawText(captionRect(), CaptionFlags, text());
 
     if (hasFocus()) {
         painter.setPen(QPen(caption, 1, Qt::DotLine));

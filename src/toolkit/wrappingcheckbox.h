@@ -18,7 +18,12 @@ class WrappingCheckBox : public QCheckBox
 public:
     explicit WrappingCheckBox(const QString &caption, QWidget *parent = nullptr);
 
+    // How the caption is drawn into its rectangle.
+    static constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
     QSize sizeHint() const override;
+    // Where the caption is drawn: right of the indicator, the full height of the box.
+    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -26,7 +31,6 @@ protected:
 
 private:
     QRect indicatorRect() const;
-    QRect captionRect() const;
     void drawTick(QPainter &painter, const QRect &box) const;
 };
 

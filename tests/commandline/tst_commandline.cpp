@@ -45,8 +45,9 @@ void TstCommandLine::parse_data()
     QTest::newRow("help") << QStringList {QStringLiteral("--help")} << false << 0
                           << QStringList {usage, QStringLiteral("Does things."),
                                  QStringLiteral("--data-folder <DIR>"), QStringLiteral("--set")};
-    QTest::newRow("help-all") << QStringList {QStringLiteral("--help-all")} << true << 0
-                              << QStringList {usage};
+    // Qt lists its own options only once an application object exists: no --help-all.
+    QTest::newRow("no help-all") << QStringList {QStringLiteral("--help-all")} << true << 2
+                                 << QStringList {QStringLiteral("Unknown option 'help-all'")};
     QTest::newRow("help hides Qt's options")
         << QStringList {QStringLiteral("-h")} << true << 0 << QStringList {usage};
     QTest::newRow("version") << QStringList {QStringLiteral("--version")} << false << 0
@@ -95,6 +96,7 @@ void TstCommandLine::parse()
     for (const QString &part : outputHas)
         QVERIFY2(outcome.output.contains(part), qPrintable(outcome.output));
     QVERIFY(!outcome.output.contains(QLatin1String("platform")) || exitCode == 2);
+    QVERIFY(!outcome.output.contains(QLatin1String("--help-all")));
 }
 
 void TstCommandLine::programOptions()

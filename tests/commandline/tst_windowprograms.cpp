@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The command line of Torvale and Ambrel, run as real programs with no display at all.
+// The command line of Torvale and Ambrel, run as real programs with no display at all, or with
+// one that cannot be opened.
 class TstWindowPrograms : public QObject
 {
     Q_OBJECT
@@ -16,10 +17,13 @@ private slots:
     void init();
     void endsWithoutADisplay_data();
     void endsWithoutADisplay();
+    void windowOpensOnThePlatformChosen_data();
+    void windowOpensOnThePlatformChosen();
     void dataFolderReplacesTheHomeOne();
 
 private:
-    QProcessEnvironment environment(const QString &platform = {}) const;
+    // The variables given ("NAME=VALUE") and no display unless they name one.
+    QProcessEnvironment environment(const QStringList &variables = {}) const;
 
     std::unique_ptr<QTemporaryDir> m_home;
 };
@@ -32,6 +36,16 @@ QString programPath(const QString &name)
                                             : QStringLiteral(AMBREL_PROGRAM);
 }
 
+// An X display that no server serves here: neither its socket nor its lock file exists.
+QString unservedDisplay()
+{
+    for (int number = 90;; ++number) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+            && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral("DISPLAY=:%1").arg(number);
+    }
+}
+
 } // namespace
 
 void TstWindowPrograms::init()
@@ -40,14 +54,15 @@ void TstWindowPrograms::init()
     QVERIFY(m_home->isValid());
 }
 
-// A home folder of the test's own, and no display unless a platform is named.
-QProcessEnvironment TstWindowPrograms::environment(const QString &platform) const
+// A home folder of the test's own.
+QProcessEnvironment TstWindowPrograms::environment(const QStringList &variables) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
-    if (!platform.isEmpty())
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    for (const QString &variable : variables)
+        environment.insert(
+            variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     environment.insert(QStringLiteral("HOME"), m_home->path());
     return environment;
 }
@@ -56,26 +71,39 @@ void TstWindowPrograms::endsWithoutADisplay_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("standardOutput"); // what it must hold
     QTest::addColumn<QString>("standardError");
 
     const QString missing = QStringLiteral("/nonexistent/quiz");
     for (const QString &program : {QStringLiteral("torvale"), QStringLiteral("ambrel")}) {
-        const auto row = [&](const char *what) -> QTestData & {
-            return QTest::addRow("%s %s", qPrintable(program), what) << program;
+        const auto row = [&](const char *what, const QStringList &arguments,
+                             const QStringList &variables = {}) -> QTestData & {
+            return QTest::addRow("%s %s", qPrintable(program), what)
+                << program << arguments << variables;
         };
-        row("--help") << QStringList {QStringLiteral("--help")} << 0
-                      << QStringLiteral("Usage: %1 [options]").arg(program) << QString();
-        row("--version") << QStringList {QStringLiteral("--version")} << 0
-                         << QStringLiteral("%1 %2\n").arg(program, QStringLiteral(TORVALE_VERSION))
-                         << QString();
-        row("unknown option") << QStringList {QStringLiteral("--colour")} << 2 << QString()
-                              << QStringLiteral("Unknown option 'colour'");
-        row("missing data folder")
-            << QStringList {QStringLiteral("--data-folder"), missing} << 1 << QString()
+        const QString noDisplay
+            = QStringLiteral("%1: cannot open a window: no display\n").arg(program);
+        row("--help", {QStringLiteral("--help")})
+            << 0 << QStringLiteral("Usage: %1 [options]").arg(program) << QString();
+        row("-h", {QStringLiteral("-h")})
+            << 0 << QStringLiteral("Usage: %1 [options]").arg(program) << QString();
+        row("--version", {QStringLiteral("--version")})
+            << 0 << QStringLiteral("%1 %2\n").arg(program, QStringLiteral(TORVALE_VERSION))
+            << QString();
+        row("unknown option", {QStringLiteral("--colour")})
+            << 2 << QString() << QStringLiteral("Unknown option 'colour'");
+        row("missing data folder", {QStringLiteral("--data-folder"), missing})
+            << 1 << QString()
             << QStringLiteral("Could not read %1: No such file or directory")
                    .arg(QDir::toNativeSeparators(missing));
+        row("no display", {}) << 1 << QString() << noDisplay;
+        row("an X display that cannot be opened", {}, {unservedDisplay()})
+            << 1 << QString() << noDisplay;
+        row("a Wayland display that cannot be opened", {},
+            {QStringLiteral("WAYLAND_DISPLAY=no-such-wayland-display")})
+            << 1 << QString() << noDisplay;
     }
 }
 
@@ -83,12 +111,13 @@ void TstWindowPrograms::endsWithoutADisplay()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
     QFETCH(int, exitCode);
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardError);
 
     QProcess process;
-    process.setProcessEnvironment(environment());
+    process.setProcessEnvironment(environment(variables));
     process.start(programPath(program), arguments);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -101,6 +130,39 @@ void TstWindowPrograms::endsWithoutADisplay()
     QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral("quiz"))));
 }
 
+void TstWindowPrograms::windowOpensOnThePlatformChosen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+
+    const QString offscreen = QStringLiteral("offscreen");
+    QTest::newRow("-platform") << QStringList {QStringLiteral("-platform"), offscreen}
+                               << QStringList();
+    QTest::newRow("--platform") << QStringList {QStringLiteral("--platform"), offscreen}
+                                << QStringList();
+    QTest::newRow("QT_QPA_PLATFORM")
+        << QStringList() << QStringList {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    QTest::newRow("-platform beside a display that cannot be opened")
+        << QStringList {QStringLiteral("-platform"), offscreen} << QStringList {unservedDisplay()};
+}
+
+// The platform chosen among Qt's own options opens the window there, whatever display is named:
+// Torvale's first start fills the home folder's data folder once its window loads.
+void TstWindowPrograms::windowOpensOnThePlatformChosen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+
+    QProcess torvale;
+    torvale.setProcessEnvironment(environment(variables));
+    torvale.start(programPath(QStringLiteral("torvale")), arguments);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(m_home->filePath(QStringLiteral("quiz/randomfolder/1"))), 20000);
+    QCOMPARE(torvale.state(), QProcess::Running);
+    torvale.kill();
+    QVERIFY(torvale.waitForFinished(10000));
+}
+
 // A class's folder given on the command line is used instead of the one in the home folder; it
 // gets its two folders, and none of the sample questions a first start writes at home.
 void TstWindowPrograms::dataFolderReplacesTheHomeOne()
@@ -108,7 +170,7 @@ void TstWindowPrograms::dataFolderReplacesTheHomeOne()
     QTemporaryDir classFolder;
     QVERIFY(classFolder.isValid());
     QProcess torvale;
-    torvale.setProcessEnvironment(environment(QStringLiteral("offscreen")));
+    torvale.setProcessEnvironment(environment({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
     torvale.start(programPath(QStringLiteral("torvale")),
         {QStringLiteral("--data-folder"), classFolder.path()});
     QTRY_VERIFY_WITH_TIMEOUT(
