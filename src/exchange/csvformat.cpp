@@ -22,7 +22,7 @@ QString columnName(int field)
 }
 
 // Finds the columns by their names; the file's errors and notes say what is missing or unknown.
-Columns columnsOf(const CsvSyntax::Row &header, ParsedFile &file)
+Columns columnsOf(const CsvSyntax::Row &header, ImportCollector &file)
 {
     Columns columns;
     columns.fill(-1);
@@ -38,28 +38,36 @@ Columns columnsOf(const CsvSyntax::Row &header, ParsedFile &file)
             unknown.append(header.cells[c].trimmed());
     }
     if (!unknown.isEmpty())
-        file.notes.append({header.line, 0,
+        file.note({header.line, 0,
             QStringLiteral("columns ignored: %1").arg(unknown.join(QStringLiteral(", ")))});
     for (const int required : {0, 5, 6, int(QuestionRecord::RightAnswerField)}) {
         if (columns[std::size_t(required)] < 0)
-            file.errors.append({header.line, 0,
-                QStringLiteral("the header row has no column \"%1\"").arg(columnName(required))});
+            file.error(header.line,
+                QStringLiteral("the header row has no column \"%1\"").arg(columnName(required)));
     }
     return columns;
 }
 
+// A record's fields as the row's cells give them, and each cell's whole length.
+struct Cells
+{
+    std::array<QString, QuestionRecord::FieldCount> texts;
+    std::array<qsizetype, QuestionRecord::FieldCount> sizes {};
+};
+
 // The first cell of the row that cannot fill its box; empty when they all can.
-QString cellRefusal(const std::array<QString, QuestionRecord::FieldCount> &cells, bool lineEnds)
+QString cellRefusal(const Cells &cells, bool lineEnds)
 {
     for (int field = 0; field < QuestionRecord::RightAnswerField; ++field) {
-        const QString &cell = cells[std::size_t(field)];
+        const QString &cell = cells.texts[std::size_t(field)];
+        const qsizetype size = cells.sizes[std::size_t(field)];
         const int box = field < TextLines ? LineLength : AnswerLength;
-        if (lineEnds && (cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))))
+        if (lineEnds && (cell.contains(u'\n') || cell.contains(u'\r')))
             return QStringLiteral("%1 holds a line end").arg(columnName(field));
-        if (cell.size() > box)
+        if (size > box)
             return QStringLiteral("%1 has %2 characters; its box holds %3")
                 .arg(columnName(field))
-                .arg(cell.size())
+                .arg(size)
                 .arg(box);
     }
     return {};
@@ -67,10 +75,14 @@ QString cellRefusal(const std::array<QString, QuestionRecord::FieldCount> &cells
 
 SourceQuestion questionOf(const CsvSyntax::Row &row, const Columns &columns)
 {
-    std::array<QString, QuestionRecord::FieldCount> cells;
-    for (std::size_t field = 0; field < cells.size(); ++field) {
-        if (columns[field] >= 0 && columns[field] < row.cells.size())
-            cells[field] = row.cells[columns[field]];
+    Cells cells;
+    for (std::size_t field = 0; field < cells.texts.size(); ++field) {
+        if (columns[field] >= 0 && columns[field] < row.cells.size()) {
+            const QString &cell = row.cells[columns[field]];
+            cells.texts[field] = CsvSyntax::fromFormulaSafe(cell);
+            cells.sizes[field]
+                = row.sizes[columns[field]] - (cell.size() - cells.texts[field].size());
+        }
     }
     SourceQuestion question;
     question.line = row.line;
@@ -79,9 +91,9 @@ SourceQuestion questionOf(const CsvSyntax::Row &row, const Columns &columns)
     question.answers.reserve(AnswerCount);
     for (int field = 0; field < QuestionRecord::RightAnswerField; ++field)
         (field < TextLines ? question.textLines : question.answers)
-            .append(cells[std::size_t(field)]);
+            .append(cells.texts[std::size_t(field)]);
     question.refusal = cellRefusal(cells, row.hasLineEnds);
-    const QString right = cells[QuestionRecord::RightAnswerField].trimmed();
+    const QString right = cells.texts[QuestionRecord::RightAnswerField].trimmed();
     const QChar letter = right.size() == 1 ? right[0].toUpper() : QChar();
     if (letter >= QLatin1Char('A') && letter <= QLatin1Char('D'))
         question.right = letter.unicode() - u'A';
@@ -95,25 +107,18 @@ SourceQuestion questionOf(const CsvSyntax::Row &row, const Columns &columns)
 
 namespace Exchange {
 
-ParsedFile readCsv(const QString &text)
+void readCsv(QStringView text, ImportCollector &file)
 {
-    ParsedFile file;
-    const QList<CsvSyntax::Row> rows = CsvSyntax::rowsOf(text, CsvSyntax::separatorOf(text));
-    if (rows.isEmpty()) {
-        file.errors.append({1, 0, QStringLiteral("the header row is missing")});
-        return file;
+    CsvSyntax::RowReader rows(text, CsvSyntax::separatorOf(text));
+    CsvSyntax::Row row;
+    if (rows.next(row)) {
+        const Columns columns = columnsOf(row, file);
+        while (!file.hasErrors() && rows.next(row) && file.add(questionOf(row, columns))) { }
+    } else if (rows.unclosedQuoteLine() == 0) {
+        file.error(1, QStringLiteral("the header row is missing"));
     }
-    const Columns columns = columnsOf(rows.first(), file);
-    if (!file.errors.isEmpty())
-        return file;
-    file.questions.reserve(rows.size() - 1);
-    for (qsizetype r = 1; r < rows.size(); ++r) {
-        const QStringList &cells = rows[r].cells;
-        if (std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); }))
-            continue; // spreadsheets leave empty rows behind
-        file.questions.append(questionOf(rows[r], columns));
-    }
-    return file;
+    if (const int line = rows.unclosedQuoteLine(); line != 0)
+        file.error(line, QStringLiteral("a quote opened on this line is never closed"));
 }
 
 WrittenFile writeCsv(const QList<QuestionRecord> &records)
@@ -130,7 +135,7 @@ WrittenFile writeCsv(const QList<QuestionRecord> &records)
             continue;
         }
         for (const QString &field : records[i].fields)
-            text += CsvSyntax::quoted(field) + QLatin1Char(',');
+            text += CsvSyntax::quoted(CsvSyntax::formulaSafe(field)) + u',';
         text.chop(1);
         text += lineEnd;
     }

@@ -7,86 +7,127 @@
 
 namespace {
 
-// Reads a quoted cell from just after its opening quote into `cell`, counting the line ends it
-// holds; gives the index after the closing quote.
-qsizetype readQuoted(const QString &text, qsizetype i, QString &cell, int &line, bool &lineEnds)
+bool isLineEnd(QChar c)
 {
-    for (;;) {
-        const qsizetype quote = text.indexOf(QLatin1Char('"'), i);
-        const qsizetype end = quote < 0 ? text.size() : quote;
-        const QStringView part = QStringView(text).sliced(i, end - i);
-        const int ends = int(part.count(QLatin1Char('\n')) + part.count(QLatin1Char('\r'))
-            - part.count(QLatin1String("\r\n")));
-        line += ends;
-        lineEnds = lineEnds || ends > 0;
-        cell += part;
-        if (quote < 0)
-            return end;
-        if (quote + 1 < text.size() && text[quote + 1] == QLatin1Char('"')) {
-            cell += QLatin1Char('"');
-            i = quote + 2;
-        } else {
-            return quote + 1;
-        }
+    return c == u'\n' || c == u'\r';
+}
+
+bool startsFormula(QChar c)
+{
+    switch (c.unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return true;
+    default:
+        return false;
     }
+}
+
+// The apostrophes at the start of a cell, when a formula character follows them.
+qsizetype formulaGuard(const QString &cell)
+{
+    const qsizetype apostrophes
+        = std::find_if(cell.begin(), cell.end(), [](QChar c) { return c != u'\''; }) - cell.begin();
+    return apostrophes < cell.size() && startsFormula(cell[apostrophes]) ? apostrophes : -1;
+}
+
+void appendCapped(QString &cell, qsizetype &size, QStringView part)
+{
+    const qsizetype room = std::max<qsizetype>(0, Exchange::CsvSyntax::MaxCellChars - cell.size());
+    cell += part.first(std::min(room, part.size()));
+    size += part.size();
 }
 
 } // namespace
 
 namespace Exchange::CsvSyntax {
 
-QChar separatorOf(const QString &text)
+QChar separatorOf(QStringView text)
 {
     int commas = 0;
     int semicolons = 0;
     bool inQuotes = false;
     for (const QChar c : text) {
-        if (c == QLatin1Char('"'))
+        if (c == u'"')
             inQuotes = !inQuotes;
-        else if (!inQuotes && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+        else if (!inQuotes && isLineEnd(c))
             break;
-        else if (!inQuotes && c == QLatin1Char(','))
+        else if (!inQuotes && c == u',')
             ++commas;
-        else if (!inQuotes && c == QLatin1Char(';'))
+        else if (!inQuotes && c == u';')
             ++semicolons;
     }
-    return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
+    return semicolons > commas ? u';' : u',';
 }
 
-QList<Row> rowsOf(const QString &text, QChar separator)
+void RowReader::addLineEnds(QStringView part, Row &row)
 {
-    QList<Row> rows;
-    Row row {1, {}};
-    int line = 1;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i <= size;) {
-        QString cell;
-        const bool quoted = i < size && text[i] == QLatin1Char('"');
-        if (quoted)
-            i = readQuoted(text, i + 1, cell, line, row.hasLineEnds);
-        // The rest of the cell up to its separator or line end is taken as written.
-        qsizetype end = i;
-        while (end < size && text[end] != separator && text[end] != QLatin1Char('\n')
-            && text[end] != QLatin1Char('\r'))
-            ++end;
-        if (quoted)
-            cell += QStringView(text).sliced(i, end - i);
-        else
-            cell = text.sliced(i, end - i);
-        row.cells.append(std::move(cell));
-        if (end < size && text[end] == separator) {
-            i = end + 1;
-            continue;
+    const int ends = int(part.count(u'\n') + part.count(u'\r') - part.count(QLatin1String("\r\n")));
+    m_line += ends;
+    row.hasLineEnds = row.hasLineEnds || ends > 0;
+}
+
+// Reads a quoted cell from just after its opening quote, to just after its closing quote.
+void RowReader::readQuoted(QString &cell, qsizetype &size, Row &row)
+{
+    const int openingLine = m_line;
+    for (;;) {
+        const qsizetype quote = m_text.indexOf(u'"', m_position);
+        if (quote < 0) {
+            m_unclosedQuoteLine = openingLine;
+            m_position = m_text.size();
+            return;
         }
-        if (row.cells.size() > 1 || !row.cells.first().isEmpty() || end < size)
-            rows.append(row);
-        if (end + 1 < size && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n'))
-            ++end;
-        row = {++line, {}};
-        row.cells.reserve(rows.isEmpty() ? 0 : rows.first().cells.size());
-        i = end + 1;
+        const QStringView part = m_text.sliced(m_position, quote - m_position);
+        addLineEnds(part, row);
+        appendCapped(cell, size, part);
+        if (quote + 1 < m_text.size() && m_text[quote + 1] == u'"') {
+            appendCapped(cell, size, u"\"");
+            m_position = quote + 2;
+        } else {
+            m_position = quote + 1;
+            return;
+        }
     }
-    return rows;
+}
+
+bool RowReader::next(Row &row)
+{
+    const qsizetype size = m_text.size();
+    while (m_position <= size && m_unclosedQuoteLine == 0) {
+        row = {m_line, {}, {}, false};
+        for (;;) {
+            QString cell;
+            qsizetype cellSize = 0;
+            if (m_position < size && m_text[m_position] == u'"') {
+                ++m_position;
+                readQuoted(cell, cellSize, row);
+                if (m_unclosedQuoteLine != 0)
+                    return false;
+            }
+            // The rest of the cell up to its separator or line end is taken as written.
+            qsizetype end = m_position;
+            while (end < size && m_text[end] != m_separator && !isLineEnd(m_text[end]))
+                ++end;
+            appendCapped(cell, cellSize, m_text.sliced(m_position, end - m_position));
+            row.cells.append(std::move(cell));
+            row.sizes.append(cellSize);
+            m_position = end + 1;
+            if (end < size && m_text[end] == m_separator)
+                continue;
+            if (end + 1 < size && m_text[end] == u'\r' && m_text[end + 1] == u'\n')
+                ++m_position;
+            ++m_line;
+            break;
+        }
+        if (std::any_of(row.sizes.begin(), row.sizes.end(), [](qsizetype s) { return s > 0; }))
+            return true; // spreadsheets leave empty rows behind
+    }
+    return false;
 }
 
 QString quoted(const QString &cell)
@@ -106,8 +147,18 @@ QString quoted(const QString &cell)
     if (std::none_of(cell.begin(), cell.end(), needsQuotes))
         return cell;
     QString out = cell;
-    out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + out + QLatin1Char('"');
+    out.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + out + u'"';
+}
+
+QString formulaSafe(const QString &cell)
+{
+    return formulaGuard(cell) >= 0 ? u'\'' + cell : cell;
+}
+
+QString fromFormulaSafe(const QString &cell)
+{
+    return formulaGuard(cell) > 0 ? cell.sliced(1) : cell;
 }
 
 } // namespace Exchange::CsvSyntax

@@ -11,37 +11,55 @@ namespace Windows1252 = QuestionFiles::Windows1252;
 namespace {
 
 using Exchange::LineLength;
+using Exchange::TextLines;
 
-// One line of the source as it fills the question lines.
-void breakLine(const QString &line, QStringList &out)
+// The question lines a text fills: its first TextLines lines, and how many it needs in all
+// (empty lines at its end not counted).
+struct FittedText
 {
-    if (line.size() <= LineLength) {
-        out.append(line);
-        return;
+    QStringList lines;
+    qsizetype needed = 0;
+};
+
+// Breaks one line of the source into question lines, handing each to `take`. Each break looks at
+// no more than a question line's width, so a line of any length costs time in proportion to it.
+template<typename Take> void breakLine(QStringView line, Take take)
+{
+    while (line.size() > LineLength) {
+        const qsizetype space = line.first(LineLength + 1).lastIndexOf(u' ');
+        const qsizetype cut = space > 0 ? space : LineLength;
+        take(line.first(cut));
+        line = line.sliced(space > 0 ? cut + 1 : cut);
     }
-    QString rest = line;
-    while (rest.size() > LineLength) {
-        const qsizetype space = rest.lastIndexOf(QLatin1Char(' '), LineLength);
-        if (space > 0) {
-            out.append(rest.left(space));
-            rest = rest.mid(space + 1);
-        } else {
-            out.append(rest.left(LineLength));
-            rest = rest.mid(LineLength);
-        }
+    take(line);
+}
+
+FittedText fitText(const QStringList &source, bool keepSpaces)
+{
+    FittedText fitted;
+    qsizetype count = 0;
+    for (const QString &sourceLine : source) {
+        breakLine(keepSpaces ? QStringView(sourceLine) : QStringView(sourceLine).trimmed(),
+            [&](QStringView line) {
+                // Most lines fit as they are: those are shared, not copied.
+                const bool whole = line.size() == sourceLine.size();
+                if (count < TextLines)
+                    fitted.lines.append(whole ? sourceLine : line.toString());
+                ++count;
+                if (!line.isEmpty())
+                    fitted.needed = count;
+            });
     }
-    out.append(rest);
+    return fitted;
 }
 
 QString refusalOf(
-    const Exchange::SourceQuestion &question, const QStringList &lines, const QStringList &answers)
+    const Exchange::SourceQuestion &question, const FittedText &text, const QStringList &answers)
 {
     using namespace Exchange;
-    if (!question.refusal.isEmpty())
-        return question.refusal;
-    if (lines.size() > TextLines)
+    if (text.needed > TextLines)
         return QStringLiteral("the text needs %1 lines of %2 characters; a question has %3")
-            .arg(lines.size())
+            .arg(text.needed)
             .arg(LineLength)
             .arg(TextLines);
     if (answers.size() > AnswerCount)
@@ -69,12 +87,8 @@ QString refusalOf(
 bool storable(const QuestionRecord &record)
 {
     for (const QString &field : record.fields) {
-        // ASCII is the common case, storable but for line ends; these checks are vectorised.
-        if (QtPrivate::isAscii(field) && !field.contains(QLatin1Char('\n'))
-            && !field.contains(QLatin1Char('\r')))
-            continue;
         for (const QChar c : field) {
-            if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || !Windows1252::canEncode(c))
+            if (c == u'\r' || c == u'\n' || (c.unicode() >= 0x80 && !Windows1252::canEncode(c)))
                 return false;
         }
     }
@@ -141,42 +155,26 @@ QStringList usedLines(const QuestionRecord &record)
     return lines;
 }
 
-QStringList fitLines(const QStringList &lines)
-{
-    // Most texts fit as they are: they are shared, not copied.
-    const bool fits = std::all_of(
-        lines.begin(), lines.end(), [](const QString &line) { return line.size() <= LineLength; });
-    if (fits && lines.size() <= TextLines)
-        return lines; // empty lines at the end fill empty fields, as if dropped
-    QStringList out;
-    out.reserve(lines.size());
-    for (const QString &line : lines)
-        breakLine(line, out);
-    while (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
-    return out;
-}
-
 ImportedQuestion fitQuestion(const SourceQuestion &question)
 {
-    QStringList lines = question.textLines;
+    ImportedQuestion imported;
+    imported.line = question.line;
+    if (!question.refusal.isEmpty()) {
+        imported.refusal = question.refusal;
+        return imported;
+    }
+    const FittedText text = fitText(question.textLines, question.keepSpaces);
     QStringList answers = question.answers;
     if (!question.keepSpaces) {
-        for (QString &line : lines)
-            line = line.trimmed();
         for (QString &answer : answers)
             answer = answer.trimmed();
     }
-    lines = fitLines(lines);
-
-    ImportedQuestion imported;
-    imported.line = question.line;
-    imported.refusal = refusalOf(question, lines, answers);
+    imported.refusal = refusalOf(question, text, answers);
     if (!imported.refusal.isEmpty())
         return imported;
     QuestionRecord record;
-    for (qsizetype i = 0; i < std::min(lines.size(), qsizetype(TextLines)); ++i)
-        record.fields[std::size_t(i)] = lines[i];
+    for (qsizetype i = 0; i < text.lines.size(); ++i)
+        record.fields[std::size_t(i)] = text.lines[i];
     for (qsizetype i = 0; i < answers.size(); ++i)
         record.fields[std::size_t(TextLines + i)] = answers[i];
     // Shared letters: a set of thousands of questions needs no string per right answer.
