@@ -202,7 +202,7 @@ private:
             return unprotected;
         const PlainText plain = plainTextOfHtml(
             unprotected, format == TextFormat::Html ? LineEnds::Space : LineEnds::Break);
-        m_file.noteHtmlChanges(plain.changes, question.line);
+        question.htmlChanges |= plain.changes;
         if (question.refusal.isEmpty())
             question.refusal = plain.refusal;
         return plain.text;

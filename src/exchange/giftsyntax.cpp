@@ -80,7 +80,6 @@ QString weightName(double weight)
 void readItems(const QList<Item> &items, Exchange::GiftSyntax::Choices &choices)
 {
     using namespace Exchange;
-    bool anyWrongMarker = false;
     QList<double> weights;
     for (const Item &item : items) {
         QStringView text = item.text.trimmed();
@@ -98,17 +97,12 @@ void readItems(const QList<Item> &items, Exchange::GiftSyntax::Choices &choices)
             choices.refusal = refusedType(QStringLiteral("matching"));
             return;
         }
-        anyWrongMarker = anyWrongMarker || item.marker == u'~';
         if (text.trimmed().isEmpty()) {
             choices.hadEmpty = true; // the platform leaves out a choice with no text
             continue;
         }
         weights.append(weight);
         choices.texts.append(text.toString());
-    }
-    if (!anyWrongMarker) {
-        choices.refusal = refusedType(QStringLiteral("short answer"));
-        return;
     }
     const RightChoice right = rightChoiceOf(weights, weightName);
     choices.right = right.index;
@@ -227,8 +221,14 @@ Choices choicesOf(QStringView block)
         choices.texts = {QStringLiteral("True"), QStringLiteral("False")};
         choices.right = match.captured(1).startsWith(u'T', Qt::CaseInsensitive) ? 0 : 1;
         choices.hadFeedback = match.hasCaptured(2);
-    } else if (block[0] != u'~' && block[0] != u'=')
+    } else if (!block.contains(u'~')) {
+        // As the platform reads a block without ~: matching pairs, or short answers.
+        const bool matching = block.contains(u'=') && block.contains(QLatin1String("->"));
+        choices.refusal
+            = refusedType(matching ? QStringLiteral("matching") : QStringLiteral("short answer"));
+    } else if (block[0] != u'~' && block[0] != u'=') {
         choices.refusal = QStringLiteral("the answers are not understood");
+    }
     if (!choices.refusal.isEmpty() || !choices.texts.isEmpty())
         return choices;
 

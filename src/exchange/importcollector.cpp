@@ -18,6 +18,8 @@ bool ImportCollector::add(const SourceQuestion &question)
         return false;
     }
     m_file.questions.append(fitQuestion(question));
+    if (m_file.questions.last().record)
+        noteHtmlChanges(question.htmlChanges, question.line);
     return true;
 }
 

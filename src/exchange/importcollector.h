@@ -16,8 +16,9 @@ namespace Exchange {
 class ImportCollector
 {
 public:
-    // Takes the question read; false when the file has more questions than any import takes,
-    // which refuses it, and the reader then stops.
+    // Takes the question read, noting what making its HTML plain changed when it is imported;
+    // false when the file has more questions than any import takes, which refuses it, and the
+    // reader then stops.
     bool add(const SourceQuestion &question);
 
     // The number of questions taken so far.
@@ -26,7 +27,6 @@ public:
     void note(const Diagnostic &note) { m_file.notes.append(note); }
     // A note the file gets once, at the first line it concerns.
     void noteOnce(int line, const QString &text);
-    void noteHtmlChanges(HtmlChanges changes, int line);
     void error(int line, const QString &text) { m_file.errors.append({line, 0, text}); }
     bool hasErrors() const { return !m_file.errors.isEmpty(); }
     void category(int line, const QString &path);
@@ -41,6 +41,8 @@ public:
     ImportedFile take() { return std::move(m_file); }
 
 private:
+    void noteHtmlChanges(HtmlChanges changes, int line);
+
     ImportedFile m_file;
     QSet<QString> m_notedOnce;
 };

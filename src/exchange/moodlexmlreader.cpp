@@ -365,7 +365,7 @@ private:
             return content.text;
         const PlainText plain = plainTextOfHtml(
             content.text, format == TextFormat::MoodleAuto ? LineEnds::Break : LineEnds::Space);
-        m_file.noteHtmlChanges(plain.changes, question.line);
+        question.htmlChanges |= plain.changes;
         if (question.refusal.isEmpty())
             question.refusal = plain.refusal;
         return plain.text;

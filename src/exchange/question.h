@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "exchange/htmltext.h"
 #include "questionfiles/questionrecord.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ struct SourceQuestion
     QStringList answers; // the choices in order
     int right = -1; // index of the right choice
     bool keepSpaces = false; // false: each line and answer loses its leading and trailing spaces
+    HtmlChanges htmlChanges; // what making its HTML plain changed, noted when it is imported
 };
 
 // One problem or note about a question (`question` counts from 1) or about the whole file
