@@ -122,7 +122,7 @@ private:
     {
         if (m_question.refusal.isEmpty())
             m_question.refusal = problem;
-        m_stopped = !m_file.add(m_question);
+        m_stopped = !m_file.add(std::move(m_question));
         m_started = false;
         m_problem.clear();
     }

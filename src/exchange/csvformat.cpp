@@ -48,59 +48,51 @@ Columns columnsOf(const CsvSyntax::Row &header, ImportCollector &file)
     return columns;
 }
 
-// A record's fields as the row's cells give them, and each cell's whole length.
-struct Cells
+// The refusal of a cell that cannot fill its box; empty when it can.
+QString cellRefusal(int field, const QString &cell, qsizetype size, bool lineEnds)
 {
-    std::array<QString, QuestionRecord::FieldCount> texts;
-    std::array<qsizetype, QuestionRecord::FieldCount> sizes {};
-};
-
-// The first cell of the row that cannot fill its box; empty when they all can.
-QString cellRefusal(const Cells &cells, bool lineEnds)
-{
-    for (int field = 0; field < QuestionRecord::RightAnswerField; ++field) {
-        const QString &cell = cells.texts[std::size_t(field)];
-        const qsizetype size = cells.sizes[std::size_t(field)];
-        const int box = field < TextLines ? LineLength : AnswerLength;
-        if (lineEnds && (cell.contains(u'\n') || cell.contains(u'\r')))
-            return QStringLiteral("%1 holds a line end").arg(columnName(field));
-        if (size > box)
-            return QStringLiteral("%1 has %2 characters; its box holds %3")
-                .arg(columnName(field))
-                .arg(size)
-                .arg(box);
-    }
+    const int box = field < TextLines ? LineLength : AnswerLength;
+    if (lineEnds && (cell.contains(u'\n') || cell.contains(u'\r')))
+        return QStringLiteral("%1 holds a line end").arg(columnName(field));
+    if (size > box)
+        return QStringLiteral("%1 has %2 characters; its box holds %3")
+            .arg(columnName(field))
+            .arg(size)
+            .arg(box);
     return {};
 }
 
-SourceQuestion questionOf(const CsvSyntax::Row &row, const Columns &columns)
+// Fills `question` (whose lists keep their room from row to row) with the row's cells.
+void readQuestion(CsvSyntax::Row &row, const Columns &columns, SourceQuestion &question)
 {
-    Cells cells;
-    for (std::size_t field = 0; field < cells.texts.size(); ++field) {
-        if (columns[field] >= 0 && columns[field] < row.cells.size()) {
-            const QString &cell = row.cells[columns[field]];
-            cells.texts[field] = CsvSyntax::fromFormulaSafe(cell);
-            cells.sizes[field]
-                = row.sizes[columns[field]] - (cell.size() - cells.texts[field].size());
-        }
-    }
-    SourceQuestion question;
     question.line = row.line;
-    question.keepSpaces = true;
-    question.textLines.reserve(TextLines);
-    question.answers.reserve(AnswerCount);
-    for (int field = 0; field < QuestionRecord::RightAnswerField; ++field)
-        (field < TextLines ? question.textLines : question.answers)
-            .append(cells.texts[std::size_t(field)]);
-    question.refusal = cellRefusal(cells, row.hasLineEnds);
-    const QString right = cells.texts[QuestionRecord::RightAnswerField].trimmed();
+    question.refusal.clear();
+    question.textLines.clear();
+    question.answers.clear();
+    question.right = -1;
+    QString right;
+    for (int field = 0; field < QuestionRecord::FieldCount; ++field) {
+        const qsizetype column = columns[std::size_t(field)];
+        const bool present = column >= 0 && column < row.cells.size();
+        const qsizetype written = present ? row.cells[column].size() : 0;
+        QString cell
+            = present ? CsvSyntax::fromFormulaSafe(std::move(row.cells[column])) : QString();
+        if (field == QuestionRecord::RightAnswerField) {
+            right = cell.trimmed();
+            break;
+        }
+        if (question.refusal.isEmpty() && present) {
+            const qsizetype size = row.sizes[column] - (written - cell.size());
+            question.refusal = cellRefusal(field, cell, size, row.hasLineEnds);
+        }
+        (field < TextLines ? question.textLines : question.answers).append(std::move(cell));
+    }
     const QChar letter = right.size() == 1 ? right[0].toUpper() : QChar();
-    if (letter >= QLatin1Char('A') && letter <= QLatin1Char('D'))
+    if (letter >= u'A' && letter <= u'D')
         question.right = letter.unicode() - u'A';
     else if (question.refusal.isEmpty())
         question.refusal
             = QStringLiteral("the right answer \"%1\" is not one of A to D").arg(right);
-    return question;
 }
 
 } // namespace
@@ -113,7 +105,13 @@ void readCsv(QStringView text, ImportCollector &file)
     CsvSyntax::Row row;
     if (rows.next(row)) {
         const Columns columns = columnsOf(row, file);
-        while (!file.hasErrors() && rows.next(row) && file.add(questionOf(row, columns))) { }
+        SourceQuestion question;
+        question.keepSpaces = true;
+        while (!file.hasErrors() && rows.next(row)) {
+            readQuestion(row, columns, question);
+            if (!file.add(std::move(question)))
+                break;
+        }
     } else if (rows.unclosedQuoteLine() == 0) {
         file.error(1, QStringLiteral("the header row is missing"));
     }

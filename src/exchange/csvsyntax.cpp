@@ -4,6 +4,7 @@
 #include "exchange/csvsyntax.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -38,7 +39,10 @@ qsizetype formulaGuard(const QString &cell)
 void appendCapped(QString &cell, qsizetype &size, QStringView part)
 {
     const qsizetype room = std::max<qsizetype>(0, Exchange::CsvSyntax::MaxCellChars - cell.size());
-    cell += part.first(std::min(room, part.size()));
+    if (cell.isEmpty())
+        cell = part.first(std::min(room, part.size())).toString(); // one allocation, of its size
+    else
+        cell += part.first(std::min(room, part.size()));
     size += part.size();
 }
 
@@ -95,11 +99,38 @@ void RowReader::readQuoted(QString &cell, qsizetype &size, Row &row)
     }
 }
 
+// Where the cell at the position ends: at its separator, its line end or the end of the text.
+// Looked for four characters at a time: a search call for each short cell would cost more.
+qsizetype RowReader::cellEnd() const
+{
+    constexpr quint64 Ones = 0x0001000100010001ULL;
+    constexpr quint64 Highs = 0x8000800080008000ULL;
+    const auto anyZero = [](quint64 x) { return ((x - Ones) & ~x & Highs) != 0; };
+    const quint64 separators = Ones * m_separator.unicode();
+    const char16_t *characters = m_text.utf16();
+    const qsizetype size = m_text.size();
+    qsizetype end = m_position;
+    for (; end + 4 <= size; end += 4) {
+        quint64 four = 0;
+        std::memcpy(&four, characters + end, sizeof four);
+        if (anyZero(four ^ separators) || anyZero(four ^ (Ones * u'\n'))
+            || anyZero(four ^ (Ones * u'\r')))
+            break;
+    }
+    while (end < size && characters[end] != m_separator.unicode() && !isLineEnd(characters[end]))
+        ++end;
+    return end;
+}
+
 bool RowReader::next(Row &row)
 {
     const qsizetype size = m_text.size();
     while (m_position <= size && m_unclosedQuoteLine == 0) {
-        row = {m_line, {}, {}, false};
+        // The row's lists keep their room from row to row.
+        row.line = m_line;
+        row.cells.clear();
+        row.sizes.clear();
+        row.hasLineEnds = false;
         for (;;) {
             QString cell;
             qsizetype cellSize = 0;
@@ -110,9 +141,7 @@ bool RowReader::next(Row &row)
                     return false;
             }
             // The rest of the cell up to its separator or line end is taken as written.
-            qsizetype end = m_position;
-            while (end < size && m_text[end] != m_separator && !isLineEnd(m_text[end]))
-                ++end;
+            qsizetype end = m_position < size ? cellEnd() : size;
             appendCapped(cell, cellSize, m_text.sliced(m_position, end - m_position));
             row.cells.append(std::move(cell));
             row.sizes.append(cellSize);
@@ -156,9 +185,11 @@ QString formulaSafe(const QString &cell)
     return formulaGuard(cell) >= 0 ? u'\'' + cell : cell;
 }
 
-QString fromFormulaSafe(const QString &cell)
+QString fromFormulaSafe(QString cell)
 {
-    return formulaGuard(cell) > 0 ? cell.sliced(1) : cell;
+    if (formulaGuard(cell) > 0)
+        cell.remove(0, 1);
+    return cell;
 }
 
 } // namespace Exchange::CsvSyntax

@@ -45,6 +45,7 @@ public:
 private:
     void readQuoted(QString &cell, qsizetype &size, Row &row);
     void addLineEnds(QStringView part, Row &row);
+    qsizetype cellEnd() const;
 
     QStringView m_text;
     QChar m_separator;
@@ -60,6 +61,6 @@ QString quoted(const QString &cell);
 // CR) gets a leading apostrophe, and one that already starts with apostrophes before one of those
 // one more; fromFormulaSafe() takes exactly one off, so that the two give back the cell as it was.
 QString formulaSafe(const QString &cell);
-QString fromFormulaSafe(const QString &cell);
+QString fromFormulaSafe(QString cell);
 
 } // namespace Exchange::CsvSyntax

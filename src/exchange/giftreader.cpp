@@ -110,7 +110,7 @@ private:
                                    .arg(Bounds::MaxQuestionChars);
         else
             read(block, question);
-        m_stopped = !m_file.add(question);
+        m_stopped = !m_file.add(std::move(question));
     }
 
     void read(const Block &block, SourceQuestion &question)

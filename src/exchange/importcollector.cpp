@@ -8,7 +8,7 @@
 
 namespace Exchange {
 
-bool ImportCollector::add(const SourceQuestion &question)
+bool ImportCollector::add(SourceQuestion &&question)
 {
     if (count() >= Bounds::MaxQuestions) {
         error(question.line,
@@ -17,9 +17,11 @@ bool ImportCollector::add(const SourceQuestion &question)
                 .arg(Bounds::MaxQuestions));
         return false;
     }
-    m_file.questions.append(fitQuestion(question));
+    const HtmlChanges changes = question.htmlChanges;
+    const int line = question.line;
+    m_file.questions.append(fitQuestion(std::move(question)));
     if (m_file.questions.last().record)
-        noteHtmlChanges(question.htmlChanges, question.line);
+        noteHtmlChanges(changes, line);
     return true;
 }
 

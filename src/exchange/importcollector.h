@@ -19,7 +19,7 @@ public:
     // Takes the question read, noting what making its HTML plain changed when it is imported;
     // false when the file has more questions than any import takes, which refuses it, and the
     // reader then stops.
-    bool add(const SourceQuestion &question);
+    bool add(SourceQuestion &&question);
 
     // The number of questions taken so far.
     int count() const { return int(m_file.questions.size()); }

@@ -427,7 +427,7 @@ private:
             return;
         if (question.refusal.isEmpty())
             judge(fractions, type == QLatin1String("truefalse"), question);
-        m_stopped = !m_file.add(question);
+        m_stopped = !m_file.add(std::move(question));
     }
 
     // The right answer by the fractions. A true/false question's answers stand for true and false

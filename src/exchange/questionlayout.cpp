@@ -5,6 +5,9 @@
 
 #include "questionfiles/windows1252.h"
 
+#include <algorithm>
+#include <cstring>
+
 using QuestionFiles::QuestionRecord;
 namespace Windows1252 = QuestionFiles::Windows1252;
 
@@ -12,14 +15,6 @@ namespace {
 
 using Exchange::LineLength;
 using Exchange::TextLines;
-
-// The question lines a text fills: its first TextLines lines, and how many it needs in all
-// (empty lines at its end not counted).
-struct FittedText
-{
-    QStringList lines;
-    qsizetype needed = 0;
-};
 
 // Breaks one line of the source into question lines, handing each to `take`. Each break looks at
 // no more than a question line's width, so a line of any length costs time in proportion to it.
@@ -34,32 +29,35 @@ template<typename Take> void breakLine(QStringView line, Take take)
     take(line);
 }
 
-FittedText fitText(const QStringList &source, bool keepSpaces)
+// The text broken into question lines, written into the record's first fields; how many lines it
+// needs in all (empty lines at its end not counted).
+qsizetype fitText(QStringList &source, bool keepSpaces, QuestionRecord &record)
 {
-    FittedText fitted;
     qsizetype count = 0;
-    for (const QString &sourceLine : source) {
+    qsizetype needed = 0;
+    for (QString &sourceLine : source) {
         breakLine(keepSpaces ? QStringView(sourceLine) : QStringView(sourceLine).trimmed(),
             [&](QStringView line) {
-                // Most lines fit as they are: those are shared, not copied.
-                const bool whole = line.size() == sourceLine.size();
+                // Most lines fit as they are: those move, uncopied.
                 if (count < TextLines)
-                    fitted.lines.append(whole ? sourceLine : line.toString());
+                    record.fields[std::size_t(count)] = line.size() == sourceLine.size()
+                        ? std::move(sourceLine)
+                        : line.toString();
                 ++count;
                 if (!line.isEmpty())
-                    fitted.needed = count;
+                    needed = count;
             });
     }
-    return fitted;
+    return needed;
 }
 
 QString refusalOf(
-    const Exchange::SourceQuestion &question, const FittedText &text, const QStringList &answers)
+    const Exchange::SourceQuestion &question, qsizetype lines, const QStringList &answers)
 {
     using namespace Exchange;
-    if (text.needed > TextLines)
+    if (lines > TextLines)
         return QStringLiteral("the text needs %1 lines of %2 characters; a question has %3")
-            .arg(text.needed)
+            .arg(lines)
             .arg(LineLength)
             .arg(TextLines);
     if (answers.size() > AnswerCount)
@@ -82,17 +80,39 @@ QString refusalOf(
     return {};
 }
 
+// Whether the text is all printable ASCII or spaces, as most fields are: the quick check, four
+// characters at a time.
+bool isPlainAscii(QStringView text)
+{
+    constexpr quint64 Ones = 0x0001000100010001ULL;
+    constexpr quint64 Highs = 0x8000800080008000ULL;
+    const char16_t *characters = text.utf16();
+    quint64 bits = 0;
+    quint64 controls = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= text.size(); i += 4) {
+        quint64 four = 0;
+        std::memcpy(&four, characters + i, sizeof four);
+        bits |= four;
+        controls |= (four - Ones * 0x20) & ~four & Highs; // a character below the space
+    }
+    for (; i < text.size(); ++i) {
+        bits |= characters[i];
+        controls |= characters[i] < 0x20 ? Highs : 0;
+    }
+    return (bits & 0xFF80FF80FF80FF80ULL) == 0 && controls == 0;
+}
+
 // Whether the question files can hold every field: the quick check before the one that names
 // what they cannot hold.
 bool storable(const QuestionRecord &record)
 {
-    for (const QString &field : record.fields) {
-        for (const QChar c : field) {
-            if (c == u'\r' || c == u'\n' || (c.unicode() >= 0x80 && !Windows1252::canEncode(c)))
-                return false;
-        }
-    }
-    return true;
+    // The slow check of the rest: a line end, or a character the code page lacks.
+    const auto storableCharacter
+        = [](QChar c) { return c != u'\r' && c != u'\n' && Windows1252::canEncode(c); };
+    return std::all_of(record.fields.begin(), record.fields.end(), [&](const QString &field) {
+        return isPlainAscii(field) || std::all_of(field.begin(), field.end(), storableCharacter);
+    });
 }
 
 } // namespace
@@ -155,7 +175,7 @@ QStringList usedLines(const QuestionRecord &record)
     return lines;
 }
 
-ImportedQuestion fitQuestion(const SourceQuestion &question)
+ImportedQuestion fitQuestion(SourceQuestion &&question)
 {
     ImportedQuestion imported;
     imported.line = question.line;
@@ -163,20 +183,18 @@ ImportedQuestion fitQuestion(const SourceQuestion &question)
         imported.refusal = question.refusal;
         return imported;
     }
-    const FittedText text = fitText(question.textLines, question.keepSpaces);
-    QStringList answers = question.answers;
+    QuestionRecord record;
+    const qsizetype lines = fitText(question.textLines, question.keepSpaces, record);
+    QStringList &answers = question.answers;
     if (!question.keepSpaces) {
         for (QString &answer : answers)
             answer = answer.trimmed();
     }
-    imported.refusal = refusalOf(question, text, answers);
+    imported.refusal = refusalOf(question, lines, answers);
     if (!imported.refusal.isEmpty())
         return imported;
-    QuestionRecord record;
-    for (qsizetype i = 0; i < text.lines.size(); ++i)
-        record.fields[std::size_t(i)] = text.lines[i];
     for (qsizetype i = 0; i < answers.size(); ++i)
-        record.fields[std::size_t(TextLines + i)] = answers[i];
+        record.fields[std::size_t(TextLines + i)] = std::move(answers[i]);
     // Shared letters: a set of thousands of questions needs no string per right answer.
     static const QString Letters[AnswerCount]
         = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};

@@ -19,7 +19,8 @@ constexpr int AnswerCount = 4;
 // most LineLength characters: the source's own breaks are kept, a longer line breaks at its last
 // space that fits (the space dropped) and a word longer than a line is cut. Fitting takes time in
 // proportion to the text, however long its lines.
-ImportedQuestion fitQuestion(const SourceQuestion &question);
+// The question's texts are moved into the record.
+ImportedQuestion fitQuestion(SourceQuestion &&question);
 
 // The refusal of a question of another type than multiple choice and true/false.
 QString refusedType(const QString &type);
