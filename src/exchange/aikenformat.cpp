@@ -32,6 +32,7 @@ public:
 
     void read(QStringView text)
     {
+        m_file.expect(text.size() / 16); // no question is shorter
         LineReader lines(text);
         while (!m_stopped && lines.next())
             take(lines.line().trimmed(), lines.number());

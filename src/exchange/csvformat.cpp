@@ -62,37 +62,30 @@ QString cellRefusal(int field, const QString &cell, qsizetype size, bool lineEnd
     return {};
 }
 
-// Fills `question` (whose lists keep their room from row to row) with the row's cells.
-void readQuestion(CsvSyntax::Row &row, const Columns &columns, SourceQuestion &question)
+// The question of a row: its cells are the record's fields.
+ImportedQuestion questionOf(CsvSyntax::Row &row, const Columns &columns)
 {
-    question.line = row.line;
-    question.refusal.clear();
-    question.textLines.clear();
-    question.answers.clear();
-    question.right = -1;
-    QString right;
+    QuestionRecord record;
+    QString refusal;
     for (int field = 0; field < QuestionRecord::FieldCount; ++field) {
         const qsizetype column = columns[std::size_t(field)];
-        const bool present = column >= 0 && column < row.cells.size();
-        const qsizetype written = present ? row.cells[column].size() : 0;
-        QString cell
-            = present ? CsvSyntax::fromFormulaSafe(std::move(row.cells[column])) : QString();
-        if (field == QuestionRecord::RightAnswerField) {
-            right = cell.trimmed();
-            break;
-        }
-        if (question.refusal.isEmpty() && present) {
+        if (column < 0 || column >= row.cells.size())
+            continue;
+        const qsizetype written = row.cells[column].size();
+        QString cell = CsvSyntax::fromFormulaSafe(std::move(row.cells[column]));
+        if (refusal.isEmpty() && field != QuestionRecord::RightAnswerField) {
             const qsizetype size = row.sizes[column] - (written - cell.size());
-            question.refusal = cellRefusal(field, cell, size, row.hasLineEnds);
+            refusal = cellRefusal(field, cell, size, row.hasLineEnds);
         }
-        (field < TextLines ? question.textLines : question.answers).append(std::move(cell));
+        record.fields[std::size_t(field)] = std::move(cell);
     }
+    const QString right = record.fields[QuestionRecord::RightAnswerField].trimmed();
     const QChar letter = right.size() == 1 ? right[0].toUpper() : QChar();
-    if (letter >= u'A' && letter <= u'D')
-        question.right = letter.unicode() - u'A';
-    else if (question.refusal.isEmpty())
-        question.refusal
-            = QStringLiteral("the right answer \"%1\" is not one of A to D").arg(right);
+    if (refusal.isEmpty() && (letter < u'A' || letter > u'D'))
+        refusal = QStringLiteral("the right answer \"%1\" is not one of A to D").arg(right);
+    if (!refusal.isEmpty())
+        return {row.line, std::nullopt, refusal};
+    return importRecord(row.line, std::move(record), letter.unicode() - u'A', row.plainAscii);
 }
 
 } // namespace
@@ -103,15 +96,10 @@ void readCsv(QStringView text, ImportCollector &file)
 {
     CsvSyntax::RowReader rows(text, CsvSyntax::separatorOf(text));
     CsvSyntax::Row row;
+    file.expect(text.size() / 16); // no row of a question is shorter
     if (rows.next(row)) {
         const Columns columns = columnsOf(row, file);
-        SourceQuestion question;
-        question.keepSpaces = true;
-        while (!file.hasErrors() && rows.next(row)) {
-            readQuestion(row, columns, question);
-            if (!file.add(std::move(question)))
-                break;
-        }
+        while (!file.hasErrors() && rows.next(row) && file.add(questionOf(row, columns))) { }
     } else if (rows.unclosedQuoteLine() == 0) {
         file.error(1, QStringLiteral("the header row is missing"));
     }

@@ -100,25 +100,36 @@ void RowReader::readQuoted(QString &cell, qsizetype &size, Row &row)
 }
 
 // Where the cell at the position ends: at its separator, its line end or the end of the text.
-// Looked for four characters at a time: a search call for each short cell would cost more.
-qsizetype RowReader::cellEnd() const
+// Looked for eight characters at a time, which costs less than a search call for each short
+// cell; a group with the separator or a control character is then looked at one by one. The
+// characters seen are ORed into `bits`, a control character as 0x8000, so that the caller knows a
+// row of plain ASCII without looking at it again.
+qsizetype RowReader::cellEnd(quint64 &bits) const
 {
     constexpr quint64 Ones = 0x0001000100010001ULL;
     constexpr quint64 Highs = 0x8000800080008000ULL;
-    const auto anyZero = [](quint64 x) { return ((x - Ones) & ~x & Highs) != 0; };
     const quint64 separators = Ones * m_separator.unicode();
+    // The lanes of x that are zero, or below the space, as their high bit.
+    const auto zero = [](quint64 x) { return (x - Ones) & ~x; };
+    const auto control = [](quint64 x) { return (x - Ones * 0x20) & ~x; };
     const char16_t *characters = m_text.utf16();
     const qsizetype size = m_text.size();
     qsizetype end = m_position;
-    for (; end + 4 <= size; end += 4) {
-        quint64 four = 0;
-        std::memcpy(&four, characters + end, sizeof four);
-        if (anyZero(four ^ separators) || anyZero(four ^ (Ones * u'\n'))
-            || anyZero(four ^ (Ones * u'\r')))
+    for (; end + 8 <= size; end += 8) {
+        quint64 eight[2] = {};
+        std::memcpy(eight, characters + end, sizeof eight);
+        const quint64 hits = zero(eight[0] ^ separators) | zero(eight[1] ^ separators)
+            | control(eight[0]) | control(eight[1]);
+        if (hits & Highs)
             break;
+        bits |= eight[0] | eight[1];
     }
-    while (end < size && characters[end] != m_separator.unicode() && !isLineEnd(characters[end]))
-        ++end;
+    for (; end < size; ++end) {
+        const char16_t c = characters[end];
+        if (c == m_separator.unicode() || isLineEnd(c))
+            break;
+        bits |= c < 0x20 ? 0x8000 : c;
+    }
     return end;
 }
 
@@ -131,17 +142,20 @@ bool RowReader::next(Row &row)
         row.cells.clear();
         row.sizes.clear();
         row.hasLineEnds = false;
+        quint64 bits = 0;
+        bool quoted = false;
         for (;;) {
             QString cell;
             qsizetype cellSize = 0;
             if (m_position < size && m_text[m_position] == u'"') {
                 ++m_position;
+                quoted = true;
                 readQuoted(cell, cellSize, row);
                 if (m_unclosedQuoteLine != 0)
                     return false;
             }
             // The rest of the cell up to its separator or line end is taken as written.
-            qsizetype end = m_position < size ? cellEnd() : size;
+            qsizetype end = m_position < size ? cellEnd(bits) : size;
             appendCapped(cell, cellSize, m_text.sliced(m_position, end - m_position));
             row.cells.append(std::move(cell));
             row.sizes.append(cellSize);
@@ -153,6 +167,7 @@ bool RowReader::next(Row &row)
             ++m_line;
             break;
         }
+        row.plainAscii = !quoted && (bits & 0xFF80FF80FF80FF80ULL) == 0;
         if (std::any_of(row.sizes.begin(), row.sizes.end(), [](qsizetype s) { return s > 0; }))
             return true; // spreadsheets leave empty rows behind
     }
@@ -187,7 +202,7 @@ QString formulaSafe(const QString &cell)
 
 QString fromFormulaSafe(QString cell)
 {
-    if (formulaGuard(cell) > 0)
+    if (!cell.isEmpty() && cell[0] == u'\'' && formulaGuard(cell) > 0)
         cell.remove(0, 1);
     return cell;
 }

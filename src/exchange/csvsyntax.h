@@ -18,6 +18,7 @@ struct Row
     QStringList cells; // each at most MaxCellChars long
     QList<qsizetype> sizes; // each cell's whole length, which may be more
     bool hasLineEnds = false; // a quoted cell holds a line end
+    bool plainAscii = false; // every cell is printable ASCII and spaces, and none was quoted
 };
 
 // A cell of more characters than this is kept only as its length: no box holds it anyway.
@@ -45,7 +46,7 @@ public:
 private:
     void readQuoted(QString &cell, qsizetype &size, Row &row);
     void addLineEnds(QStringView part, Row &row);
-    qsizetype cellEnd() const;
+    qsizetype cellEnd(quint64 &bits) const;
 
     QStringView m_text;
     QChar m_separator;

@@ -21,7 +21,7 @@ public:
     {
         if (m_firstLine == 0)
             m_firstLine = number;
-        m_oversize = m_oversize || m_text.size() + line.size() >= Bounds::MaxQuestionChars;
+        m_oversize = m_oversize || m_text.size() + line.size() > Bounds::MaxQuestionChars;
         if (m_oversize)
             return;
         if (!m_lineNumbers.isEmpty())
@@ -66,6 +66,7 @@ public:
 
     void read(QStringView text)
     {
+        m_file.expect(text.size() / 16); // hardly a question is shorter
         LineReader lines(text);
         Block block;
         while (!m_stopped && lines.next()) {

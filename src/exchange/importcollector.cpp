@@ -10,6 +10,17 @@ namespace Exchange {
 
 bool ImportCollector::add(SourceQuestion &&question)
 {
+    const HtmlChanges changes = question.htmlChanges;
+    const int line = question.line;
+    if (!add(fitQuestion(std::move(question))))
+        return false;
+    if (m_file.questions.last().record)
+        noteHtmlChanges(changes, line);
+    return true;
+}
+
+bool ImportCollector::add(ImportedQuestion &&question)
+{
     if (count() >= Bounds::MaxQuestions) {
         error(question.line,
             QStringLiteral("more than %1 questions, more than the pool holds: the file is not "
@@ -17,12 +28,13 @@ bool ImportCollector::add(SourceQuestion &&question)
                 .arg(Bounds::MaxQuestions));
         return false;
     }
-    const HtmlChanges changes = question.htmlChanges;
-    const int line = question.line;
-    m_file.questions.append(fitQuestion(std::move(question)));
-    if (m_file.questions.last().record)
-        noteHtmlChanges(changes, line);
+    m_file.questions.append(std::move(question));
     return true;
+}
+
+void ImportCollector::expect(qsizetype questions)
+{
+    m_file.questions.reserve(std::min<qsizetype>(questions, Bounds::MaxQuestions + 1));
 }
 
 void ImportCollector::noteOnce(int line, const QString &text)

@@ -20,6 +20,12 @@ public:
     // false when the file has more questions than any import takes, which refuses it, and the
     // reader then stops.
     bool add(SourceQuestion &&question);
+    // Takes a question a reader fitted itself.
+    bool add(ImportedQuestion &&question);
+
+    // Makes room at once for the questions a reader expects, as no more than any import takes,
+    // rather than as they come: the list of a big file is not moved again and again.
+    void expect(qsizetype questions);
 
     // The number of questions taken so far.
     int count() const { return int(m_file.questions.size()); }

@@ -13,11 +13,11 @@ namespace {
 
 using namespace Exchange;
 
-// Hands the text to the XML reader a piece at a time. A run of text, a CDATA section, a comment or
-// an attribute value longer than a question can be is cut short on the way, so that the reader,
-// which holds each of them whole, never holds more than that: the text of a question so long is
-// refused anyway, and the content of an embedded file is never read. Markup itself that long is
-// no file of questions: the feed then ends.
+// Hands the text to the XML reader a piece at a time. A run of text, a CDATA section or a comment
+// longer than a question can be is cut short on the way, so that the reader, which holds each of
+// them whole, never holds more than that: the text of a question so long is refused anyway, and
+// the content of an embedded file is never read. Markup itself that long is no file of questions:
+// the feed then ends.
 class XmlFeed
 {
 public:
@@ -25,79 +25,33 @@ public:
         : m_text(text)
     { }
 
-    // The next piece; empty after the last.
+    // The next piece, a stretch of whole runs and constructs; empty after the last.
     QString nextPiece()
     {
-        constexpr qsizetype PieceSize = 64 * 1024;
-        QString piece;
-        piece.reserve(PieceSize + 16);
+        constexpr qsizetype PieceSize = 256 * 1024;
         const qsizetype size = m_text.size();
-        while (m_position < size && piece.size() < PieceSize) {
+        QString piece;
+        qsizetype start = m_position; // the stretch fed as it is
+        // Feeds the stretch up to `from` and leaves out what follows up to `to`.
+        const auto cut = [&](qsizetype from, qsizetype to) {
+            take(piece, start, from);
+            m_skippedLines += lineEnds(m_text.sliced(from, to - from));
+            m_cuts.append({m_fedLines, m_skippedLines});
+            m_linesCountedTo = to;
+            start = to;
+        };
+        while (m_position < size && piece.size() + (m_position - start) < PieceSize) {
             const QStringView rest = m_text.sliced(m_position);
-            const QChar c = rest[0];
-            switch (m_state) {
-            case State::Text:
-                if (c == u'<') {
-                    const QLatin1String opening = rest.startsWith(QLatin1String("<!--"))
-                        ? QLatin1String("<!--")
-                        : rest.startsWith(QLatin1String("<![CDATA[")) ? QLatin1String("<![CDATA[")
-                                                                      : QLatin1String("<");
-                    m_state = opening.size() == 4 ? State::Comment
-                        : opening.size() == 1     ? State::Markup
-                                                  : State::CharacterData;
-                    m_quote = QChar();
-                    m_run = 0;
-                    take(piece, rest.first(opening.size()));
-                    continue;
-                }
-                // Never cut inside a character reference, which would break the XML.
-                if (c == u'&')
-                    m_reference = 0;
-                else if (c == u';' || (m_reference >= 0 && ++m_reference > 64))
-                    m_reference = -1;
-                if (++m_run > Bounds::MaxQuestionChars && m_reference < 0) {
-                    cut(m_text.indexOf(u'<', m_position));
-                    continue;
-                }
+            if (rest.startsWith(QLatin1String("<!--")))
+                m_position = enclosed(m_position + 4, QLatin1String("-->"), cut);
+            else if (rest.startsWith(QLatin1String("<![CDATA[")))
+                m_position = enclosed(m_position + 9, QLatin1String("]]>"), cut);
+            else if (rest.startsWith(u'<') && !markup())
                 break;
-            case State::Markup:
-                if (m_quote.isNull() && (c == u'"' || c == u'\'')) {
-                    m_quote = c;
-                } else if (c == m_quote) {
-                    m_quote = QChar();
-                } else if (m_quote.isNull() && c == u'>') {
-                    m_state = State::Text;
-                    m_run = 0;
-                }
-                if (++m_run > Bounds::MaxQuestionChars) {
-                    if (m_quote.isNull()) {
-                        m_markupTooLongLine = m_fedLines + m_skippedLines;
-                        m_position = size;
-                        return piece;
-                    }
-                    cut(m_text.indexOf(m_quote, m_position));
-                    continue;
-                }
-                break;
-            case State::Comment:
-            case State::CharacterData: {
-                const QLatin1String closing
-                    = m_state == State::Comment ? QLatin1String("-->") : QLatin1String("]]>");
-                if (rest.startsWith(closing)) {
-                    m_state = State::Text;
-                    m_run = 0;
-                    take(piece, rest.first(closing.size()));
-                    continue;
-                }
-                if (++m_run > Bounds::MaxQuestionChars) {
-                    cut(m_text.indexOf(closing, m_position));
-                    continue;
-                }
-                break;
-            }
-            }
-            take(piece, rest.first(1));
+            else if (!rest.startsWith(u'<'))
+                m_position = text(cut);
         }
+        take(piece, start, m_position);
         return piece;
     }
 
@@ -116,46 +70,78 @@ public:
     int markupTooLongLine() const { return m_markupTooLongLine; }
 
 private:
-    enum class State { Text, Markup, Comment, CharacterData };
-
-    static int lineEnds(QStringView text, QStringView following)
+    // A run of character data up to the next <; where the feed goes on.
+    template<typename Cut> qsizetype text(Cut cut)
     {
-        int ends = int(text.count(u'\n'));
-        for (qsizetype i = text.indexOf(u'\r'); i >= 0; i = text.indexOf(u'\r', i + 1)) {
-            const QChar next = i + 1 < text.size() ? text[i + 1]
-                : following.isEmpty()              ? QChar()
-                                                   : following[0];
-            if (next != u'\n')
+        if (m_nextOpen < m_position) {
+            m_nextOpen = m_text.indexOf(u'<', m_position);
+            if (m_nextOpen < 0)
+                m_nextOpen = m_text.size();
+        }
+        if (m_nextOpen - m_position <= Bounds::MaxQuestionChars)
+            return m_nextOpen;
+        // One character more than a question holds is kept, so that the text is known too long;
+        // and never is it cut inside a character reference, which would break the XML.
+        qsizetype end = m_position + Bounds::MaxQuestionChars + 1;
+        const qsizetype ampersand = m_text.first(end).lastIndexOf(u'&');
+        if (ampersand >= end - 64 && !m_text.sliced(ampersand, end - ampersand).contains(u';'))
+            end = ampersand;
+        cut(end, m_nextOpen);
+        return m_nextOpen;
+    }
+
+    // The inside of a comment or a CDATA section from `from`, and what closes it.
+    template<typename Cut> qsizetype enclosed(qsizetype from, QLatin1String closing, Cut cut)
+    {
+        qsizetype end = m_text.indexOf(closing, from);
+        if (end < 0)
+            end = m_text.size();
+        if (end - from > Bounds::MaxQuestionChars)
+            cut(from + Bounds::MaxQuestionChars + 1, end);
+        return std::min(end + closing.size(), m_text.size());
+    }
+
+    // A tag, declaration or instruction, up to its >; false when it is longer than a question.
+    bool markup()
+    {
+        qsizetype end = m_text.indexOf(u'>', m_position);
+        if (end < 0)
+            end = m_text.size();
+        if (end - m_position > Bounds::MaxQuestionChars) {
+            m_markupTooLongLine = m_fedLines + m_skippedLines
+                + lineEnds(m_text.sliced(m_linesCountedTo, m_position - m_linesCountedTo));
+            m_position = m_text.size();
+            return false;
+        }
+        m_position = std::min(end + 1, m_text.size());
+        return true;
+    }
+
+    // The line ends of a stretch of the text: LF, and CR but before LF, so that a CR LF split
+    // between two stretches counts once.
+    int lineEnds(QStringView stretch) const
+    {
+        int ends = int(stretch.count(u'\n'));
+        for (qsizetype i = stretch.indexOf(u'\r'); i >= 0; i = stretch.indexOf(u'\r', i + 1)) {
+            const qsizetype at = stretch.data() - m_text.data() + i;
+            if (at + 1 >= m_text.size() || m_text[at + 1] != u'\n')
                 ++ends;
         }
         return ends;
     }
 
-    void take(QString &piece, QStringView characters)
+    void take(QString &piece, qsizetype from, qsizetype to)
     {
-        m_fedLines += lineEnds(characters, m_text.sliced(m_position + characters.size()));
-        piece += characters;
-        m_position += characters.size();
-    }
-
-    // Leaves out the characters up to `end` (the end of the text when -1), so that the run goes on
-    // there with what closes it.
-    void cut(qsizetype end)
-    {
-        if (end < 0)
-            end = m_text.size();
-        m_skippedLines += lineEnds(m_text.sliced(m_position, end - m_position), m_text.sliced(end));
-        m_cuts.append({m_fedLines, m_skippedLines});
-        m_position = end;
-        m_run = 0;
+        const QStringView stretch = m_text.sliced(from, to - from);
+        m_fedLines += lineEnds(stretch);
+        m_linesCountedTo = to;
+        piece += stretch;
     }
 
     QStringView m_text;
     qsizetype m_position = 0;
-    State m_state = State::Text;
-    qsizetype m_run = 0; // characters since the state began
-    QChar m_quote; // in markup, the quote of the attribute value it is in
-    int m_reference = -1; // characters since the & of a character reference; -1 outside one
+    qsizetype m_nextOpen = -1; // the next < in the text, found once per run
+    qsizetype m_linesCountedTo = 0; // where the lines fed or left out were counted up to
     int m_fedLines = 1;
     int m_skippedLines = 0;
     QList<std::pair<int, int>> m_cuts; // the line fed at each cut, and the lines left out so far
@@ -215,8 +201,9 @@ public:
         , m_file(file)
     { }
 
-    void read()
+    void read(QStringView text)
     {
+        m_file.expect(text.size() / 128); // no question's element is shorter
         if (nextStartElement() && m_xml.name() == QLatin1String("quiz")) {
             while (!m_stopped && nextStartElement()) {
                 if (m_xml.name() == QLatin1String("question"))
@@ -461,7 +448,7 @@ namespace Exchange {
 
 void readMoodleXml(QStringView text, ImportCollector &file)
 {
-    MoodleXmlReader(text, file).read();
+    MoodleXmlReader(text, file).read(text);
 }
 
 } // namespace Exchange

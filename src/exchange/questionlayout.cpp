@@ -75,12 +75,10 @@ QString refusalOf(
     }
     if (question.right < 0 || question.right >= answers.size())
         return QStringLiteral("no right answer among the choices");
-    if (answers[question.right].isEmpty())
-        return QStringLiteral("the right answer %1 is empty").arg(letterOf(question.right));
     return {};
 }
 
-// Whether the text is all printable ASCII or spaces, as most fields are: the quick check, four
+// Whether the text is all printable ASCII or spaces, as most fields are: the quick check, eight
 // characters at a time.
 bool isPlainAscii(QStringView text)
 {
@@ -90,17 +88,18 @@ bool isPlainAscii(QStringView text)
     quint64 bits = 0;
     quint64 controls = 0;
     qsizetype i = 0;
-    for (; i + 4 <= text.size(); i += 4) {
-        quint64 four = 0;
-        std::memcpy(&four, characters + i, sizeof four);
-        bits |= four;
-        controls |= (four - Ones * 0x20) & ~four & Highs; // a character below the space
+    for (; i + 8 <= text.size(); i += 8) {
+        quint64 four[2] = {};
+        std::memcpy(four, characters + i, sizeof four);
+        bits |= four[0] | four[1];
+        // A character below the space.
+        controls |= ((four[0] - Ones * 0x20) & ~four[0]) | ((four[1] - Ones * 0x20) & ~four[1]);
     }
     for (; i < text.size(); ++i) {
         bits |= characters[i];
         controls |= characters[i] < 0x20 ? Highs : 0;
     }
-    return (bits & 0xFF80FF80FF80FF80ULL) == 0 && controls == 0;
+    return (bits & 0xFF80FF80FF80FF80ULL) == 0 && (controls & Highs) == 0;
 }
 
 // Whether the question files can hold every field: the quick check before the one that names
@@ -195,11 +194,22 @@ ImportedQuestion fitQuestion(SourceQuestion &&question)
         return imported;
     for (qsizetype i = 0; i < answers.size(); ++i)
         record.fields[std::size_t(TextLines + i)] = std::move(answers[i]);
+    return importRecord(question.line, std::move(record), question.right);
+}
+
+ImportedQuestion importRecord(int line, QuestionRecord &&record, int right, bool plainAscii)
+{
+    ImportedQuestion imported;
+    imported.line = line;
+    if (record.fields[std::size_t(TextLines + right)].isEmpty()) {
+        imported.refusal = QStringLiteral("the right answer %1 is empty").arg(letterOf(right));
+        return imported;
+    }
     // Shared letters: a set of thousands of questions needs no string per right answer.
     static const QString Letters[AnswerCount]
         = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
-    record.fields[QuestionRecord::RightAnswerField] = Letters[question.right];
-    if (!storable(record)) {
+    record.fields[QuestionRecord::RightAnswerField] = Letters[right];
+    if (!plainAscii && !storable(record)) {
         // The code page's refusal names the character and the field, as the editor does.
         imported.refusal = record.toBytes().error().message();
         return imported;

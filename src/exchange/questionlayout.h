@@ -22,6 +22,13 @@ constexpr int AnswerCount = 4;
 // The question's texts are moved into the record.
 ImportedQuestion fitQuestion(SourceQuestion &&question);
 
+// A question whose fields are already the record's, as a spreadsheet's cells are, with the index
+// of its right answer: imported, or refused when that answer is empty or the question files
+// cannot hold a character of it. `plainAscii` says that every field is known to be printable
+// ASCII, which the question files hold.
+ImportedQuestion importRecord(
+    int line, QuestionFiles::QuestionRecord &&record, int right, bool plainAscii = false);
+
 // The refusal of a question of another type than multiple choice and true/false.
 QString refusedType(const QString &type);
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exchange/bounds.h"
 #include "importdescription.h"
 
 #include <QTest>
@@ -113,6 +114,17 @@ static void addFaultRows()
                + twoAnswers() + "</question>\n")
         << QStringList {
                QStringLiteral("3: refused: the text embeds <img>, which a question cannot show")};
+    const QByteArray longerThanAnyQuestion(Exchange::Bounds::MaxQuestionChars + 10, 'x');
+    QTest::newRow("a text longer than any question, then a question")
+        << quiz(multichoice(longerThanAnyQuestion + "\n\n", twoAnswers())
+               + multichoice("Q", twoAnswers()))
+        << QStringList {QStringLiteral("3: refused: more than 1048576 characters: longer than "
+                                       "any question"),
+               QStringLiteral("6: Q|||||a|b|||B")};
+    QTest::newRow("markup longer than any question")
+        << quiz("<question type=\"" + longerThanAnyQuestion + "\">\n</question>\n")
+        << QStringList {QStringLiteral("error 3: markup of more than 1048576 characters: this "
+                                       "is no file of questions")};
     QTest::newRow("categories") << quiz(
         "<question type=\"category\"><category><text>$course$/top/Biology</text>"
         "</category></question>\n"
