@@ -52,6 +52,8 @@ Columns columnsOf(const CsvSyntax::Row &header, ImportCollector &file)
 QString cellRefusal(int field, const QString &cell, qsizetype size, bool lineEnds)
 {
     const int box = field < TextLines ? LineLength : AnswerLength;
+    if (size <= box && !lineEnds)
+        return {};
     if (lineEnds && (cell.contains(u'\n') || cell.contains(u'\r')))
         return QStringLiteral("%1 holds a line end").arg(columnName(field));
     if (size > box)
@@ -71,15 +73,19 @@ ImportedQuestion questionOf(CsvSyntax::Row &row, const Columns &columns)
         const qsizetype column = columns[std::size_t(field)];
         if (column < 0 || column >= row.cells.size())
             continue;
-        const qsizetype written = row.cells[column].size();
-        QString cell = CsvSyntax::fromFormulaSafe(std::move(row.cells[column]));
-        if (refusal.isEmpty() && field != QuestionRecord::RightAnswerField) {
-            const qsizetype size = row.sizes[column] - (written - cell.size());
-            refusal = cellRefusal(field, cell, size, row.hasLineEnds);
+        QString &cell = record.fields[std::size_t(field)];
+        cell = std::move(row.cells[column]);
+        qsizetype size = row.longCells.isEmpty() ? cell.size() : row.sizeOf(column);
+        if (cell.startsWith(u'\'')) {
+            const qsizetype written = cell.size();
+            cell = CsvSyntax::fromFormulaSafe(std::move(cell));
+            size -= written - cell.size();
         }
-        record.fields[std::size_t(field)] = std::move(cell);
+        if (refusal.isEmpty() && field != QuestionRecord::RightAnswerField)
+            refusal = cellRefusal(field, cell, size, row.hasLineEnds);
     }
-    const QString right = record.fields[QuestionRecord::RightAnswerField].trimmed();
+    const QStringView right
+        = QStringView(record.fields[QuestionRecord::RightAnswerField]).trimmed();
     const QChar letter = right.size() == 1 ? right[0].toUpper() : QChar();
     if (refusal.isEmpty() && (letter < u'A' || letter > u'D'))
         refusal = QStringLiteral("the right answer \"%1\" is not one of A to D").arg(right);

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool isLineEnd(QChar c)
@@ -106,15 +110,34 @@ void RowReader::readQuoted(QString &cell, qsizetype &size, Row &row)
 // row of plain ASCII without looking at it again.
 qsizetype RowReader::cellEnd(quint64 &bits) const
 {
-    constexpr quint64 Ones = 0x0001000100010001ULL;
-    constexpr quint64 Highs = 0x8000800080008000ULL;
-    const quint64 separators = Ones * m_separator.unicode();
-    // The lanes of x that are zero, or below the space, as their high bit.
-    const auto zero = [](quint64 x) { return (x - Ones) & ~x; };
-    const auto control = [](quint64 x) { return (x - Ones * 0x20) & ~x; };
     const char16_t *characters = m_text.utf16();
     const qsizetype size = m_text.size();
+    const char16_t separator = m_separator.unicode();
     qsizetype end = m_position;
+#if defined(__SSE2__)
+    // A signed comparison takes the characters from U+8000 for controls too: those are looked at
+    // one by one.
+    const __m128i separators = _mm_set1_epi16(short(separator));
+    const __m128i spaces = _mm_set1_epi16(0x20);
+    __m128i seen = _mm_setzero_si128();
+    for (; end + 8 <= size; end += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + end));
+        const __m128i hits
+            = _mm_or_si128(_mm_cmpeq_epi16(eight, separators), _mm_cmplt_epi16(eight, spaces));
+        if (_mm_movemask_epi8(hits) != 0)
+            break;
+        seen = _mm_or_si128(seen, eight);
+    }
+    quint64 halves[2] = {};
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(halves), seen);
+    bits |= halves[0] | halves[1];
+#else
+    // Four lanes of 16 bits in a word: the high bit of a lane that is zero, or below the space.
+    constexpr quint64 Ones = 0x0001000100010001ULL;
+    constexpr quint64 Highs = 0x8000800080008000ULL;
+    const auto zero = [](quint64 x) { return (x - Ones) & ~x; };
+    const auto control = [](quint64 x) { return (x - Ones * 0x20) & ~x; };
+    const quint64 separators = Ones * separator;
     for (; end + 8 <= size; end += 8) {
         quint64 eight[2] = {};
         std::memcpy(eight, characters + end, sizeof eight);
@@ -124,9 +147,10 @@ qsizetype RowReader::cellEnd(quint64 &bits) const
             break;
         bits |= eight[0] | eight[1];
     }
+#endif
     for (; end < size; ++end) {
         const char16_t c = characters[end];
-        if (c == m_separator.unicode() || isLineEnd(c))
+        if (c == separator || isLineEnd(c))
             break;
         bits |= c < 0x20 ? 0x8000 : c;
     }
@@ -140,7 +164,8 @@ bool RowReader::next(Row &row)
         // The row's lists keep their room from row to row.
         row.line = m_line;
         row.cells.clear();
-        row.sizes.clear();
+        row.longCells.clear();
+        bool empty = true;
         row.hasLineEnds = false;
         quint64 bits = 0;
         bool quoted = false;
@@ -157,8 +182,10 @@ bool RowReader::next(Row &row)
             // The rest of the cell up to its separator or line end is taken as written.
             qsizetype end = m_position < size ? cellEnd(bits) : size;
             appendCapped(cell, cellSize, m_text.sliced(m_position, end - m_position));
+            if (cellSize > cell.size())
+                row.longCells.append({row.cells.size(), cellSize});
+            empty = empty && cellSize == 0;
             row.cells.append(std::move(cell));
-            row.sizes.append(cellSize);
             m_position = end + 1;
             if (end < size && m_text[end] == m_separator)
                 continue;
@@ -168,7 +195,7 @@ bool RowReader::next(Row &row)
             break;
         }
         row.plainAscii = !quoted && (bits & 0xFF80FF80FF80FF80ULL) == 0;
-        if (std::any_of(row.sizes.begin(), row.sizes.end(), [](qsizetype s) { return s > 0; }))
+        if (!empty)
             return true; // spreadsheets leave empty rows behind
     }
     return false;

@@ -16,9 +16,19 @@ struct Row
 {
     int line = 0; // where the row starts
     QStringList cells; // each at most MaxCellChars long
-    QList<qsizetype> sizes; // each cell's whole length, which may be more
+    QList<std::pair<qsizetype, qsizetype>> longCells; // each longer one: its index, its length
     bool hasLineEnds = false; // a quoted cell holds a line end
     bool plainAscii = false; // every cell is printable ASCII and spaces, and none was quoted
+
+    // The cell's whole length.
+    qsizetype sizeOf(qsizetype cell) const
+    {
+        for (const auto &[index, size] : longCells) {
+            if (index == cell)
+                return size;
+        }
+        return cells[cell].size();
+    }
 };
 
 // A cell of more characters than this is kept only as its length: no box holds it anyway.

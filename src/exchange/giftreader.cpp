@@ -12,27 +12,44 @@ namespace {
 using namespace Exchange;
 using GiftSyntax::TextFormat;
 
-// The lines of one question: the lines between two blank lines, comments left out. A question
-// longer than any question can be is only measured, never copied.
+// The lines of one question: the lines between two blank lines, comments left out. Most blocks
+// are a stretch of the file as it is, which is viewed, not copied; one that is not (a comment
+// inside, CR LF line ends) is copied line by line. A question longer than any question can be is
+// only measured, never copied.
 class Block
 {
 public:
+    explicit Block(QStringView source)
+        : m_source(source)
+    { }
+
     void add(QStringView line, int number)
     {
-        if (m_firstLine == 0)
+        const qsizetype at = line.data() - m_source.data();
+        if (m_firstLine == 0) {
             m_firstLine = number;
-        m_oversize = m_oversize || m_text.size() + line.size() > Bounds::MaxQuestionChars;
+            m_start = at;
+            m_end = at;
+        }
+        m_lineNumbers.append(number);
+        m_oversize = m_oversize || size() + line.size() > Bounds::MaxQuestionChars;
         if (m_oversize)
             return;
-        if (!m_lineNumbers.isEmpty())
-            m_text += u'\n';
-        m_text += line;
-        m_lineNumbers.append(number);
+        const bool follows = m_lineNumbers.size() == 1
+            || (m_copy.isNull() && at == m_end + 1 && m_source[m_end] == u'\n');
+        if (follows) {
+            m_end = at + line.size();
+            return;
+        }
+        if (m_copy.isNull())
+            m_copy = m_source.sliced(m_start, m_end - m_start).toString();
+        m_copy += u'\n';
+        m_copy += line;
     }
 
     void clear()
     {
-        m_text.resize(0);
+        m_copy = QString();
         m_lineNumbers.resize(0);
         m_firstLine = 0;
         m_oversize = false;
@@ -41,7 +58,10 @@ public:
     bool isEmpty() const { return m_firstLine == 0; }
     bool isOversize() const { return m_oversize; }
     int firstLine() const { return m_firstLine; }
-    const QString &text() const { return m_text; }
+    QStringView text() const
+    {
+        return m_copy.isNull() ? m_source.sliced(m_start, m_end - m_start) : QStringView(m_copy);
+    }
 
     // The file's line of a place in the text (or in the text with its escapes protected, which
     // keeps its line ends).
@@ -51,7 +71,12 @@ public:
     }
 
 private:
-    QString m_text;
+    qsizetype size() const { return m_copy.isNull() ? m_end - m_start : m_copy.size(); }
+
+    QStringView m_source;
+    qsizetype m_start = 0; // the stretch of the source the block is, while it is one
+    qsizetype m_end = 0;
+    QString m_copy; // the block, once it is no stretch of the source
     QList<int> m_lineNumbers; // the file's line of each line of the text
     int m_firstLine = 0;
     bool m_oversize = false;
@@ -68,12 +93,13 @@ public:
     {
         m_file.expect(text.size() / 16); // hardly a question is shorter
         LineReader lines(text);
-        Block block;
+        Block block(text);
         while (!m_stopped && lines.next()) {
             const QStringView line = lines.line().trimmed();
-            if (line.startsWith(QLatin1String("//")))
+            if (line.startsWith(u'/') && line.startsWith(QLatin1String("//")))
                 continue;
-            const bool category = line.startsWith(QLatin1String("$CATEGORY:"));
+            const bool category
+                = line.startsWith(u'$') && line.startsWith(QLatin1String("$CATEGORY:"));
             if (!line.isEmpty() && !category) {
                 block.add(lines.line(), lines.number());
                 continue;
@@ -116,26 +142,32 @@ private:
 
     void read(const Block &block, SourceQuestion &question)
     {
-        const QString protectedText = GiftSyntax::protect(block.text());
-        QStringView text = QStringView(protectedText).trimmed();
+        // Escapes are protected in a copy; most blocks have none, and are read where they are.
+        QString protectedCopy;
+        QStringView whole = block.text();
+        const bool escaped = whole.contains(u'\\');
+        if (escaped) {
+            protectedCopy = GiftSyntax::protect(whole);
+            whole = protectedCopy;
+        }
+        QStringView text = whole.trimmed();
         if (text.startsWith(QLatin1String("::"))) {
             const qsizetype end = text.indexOf(QLatin1String("::"), 2);
             if (end > 0)
                 drop(QStringLiteral("titles"), block.firstLine());
             text = text.sliced(end > 0 ? end + 2 : 2).trimmed();
         }
-        const auto lineAt = [&](qsizetype at) {
-            return block.lineAt(protectedText, text.data() - protectedText.constData() + at);
-        };
+        const auto lineAt
+            = [&](qsizetype at) { return block.lineAt(whole, text.data() - whole.data() + at); };
         const qsizetype open = text.indexOf(u'{');
-        const qsizetype close = text.indexOf(u'}');
+        const qsizetype close = open < 0 ? text.indexOf(u'}') : text.indexOf(u'}', open);
         if (open < 0 && close < 0) {
             question.refusal = refusedType(QStringLiteral("description (no answers)"));
             return;
         }
-        if (close >= 0 && (open < 0 || close < open)) {
-            question.refusal
-                = QStringLiteral("line %1: a } with no { before it").arg(lineAt(close));
+        if (open < 0 || text.first(open).contains(u'}')) {
+            question.refusal = QStringLiteral("line %1: a } with no { before it")
+                                   .arg(lineAt(open < 0 ? close : text.indexOf(u'}')));
             return;
         }
         if (close < 0) {
@@ -146,10 +178,13 @@ private:
         // (two questions without a blank line between them, or a second block).
         qsizetype stray = text.first(close).indexOf(u'{', open + 1);
         if (stray < 0) {
-            const qsizetype nextOpen = text.indexOf(u'{', close + 1);
-            const qsizetype nextClose = text.indexOf(u'}', close + 1);
-            stray = nextOpen < 0 ? nextClose
-                                 : (nextClose < 0 ? nextOpen : std::min(nextOpen, nextClose));
+            const QStringView after = text.sliced(close + 1);
+            const qsizetype nextOpen = after.indexOf(u'{');
+            const qsizetype nextClose = after.indexOf(u'}');
+            const qsizetype next = nextOpen < 0 ? nextClose
+                : nextClose < 0                 ? nextOpen
+                                                : std::min(nextOpen, nextClose);
+            stray = next < 0 ? -1 : close + 1 + next;
         }
         if (stray >= 0) {
             question.refusal = QStringLiteral("line %1: a second answer block, or a { or } "
@@ -157,21 +192,27 @@ private:
                                    .arg(lineAt(stray));
             return;
         }
-        QString before = text.first(open).toString();
+        QStringView questionText = text.first(open).trimmed();
         // The missing-word form: the answers stand where the word is missing.
-        if (const QStringView after = text.sliced(close + 1); !after.trimmed().isEmpty())
-            before += QStringLiteral("_____") + after.toString();
-        QStringView questionText = QStringView(before).trimmed();
+        QString missingWord;
+        if (const QStringView after = text.sliced(close + 1); !after.trimmed().isEmpty()) {
+            missingWord = text.first(open).toString() + QStringLiteral("_____") + after.toString();
+            questionText = QStringView(missingWord).trimmed();
+        }
         const TextFormat format = GiftSyntax::takeFormatMarker(questionText, TextFormat::Moodle);
-        question.textLines = finalText(questionText, format, question).split(u'\n');
-        answers(text.sliced(open + 1, close - open - 1), format, block.firstLine(), question);
+        question.textLines = finalText(questionText, format, escaped, question).split(u'\n');
+        answers(
+            text.sliced(open + 1, close - open - 1), format, escaped, block.firstLine(), question);
     }
 
-    void answers(QStringView block, TextFormat questionFormat, int line, SourceQuestion &question)
+    void answers(QStringView block, TextFormat questionFormat, bool escaped, int line,
+        SourceQuestion &question)
     {
-        if (const qsizetype general = block.lastIndexOf(QLatin1String("####")); general >= 0) {
-            drop(QStringLiteral("feedback"), line);
-            block.truncate(general);
+        if (block.contains(u'#')) {
+            if (const qsizetype general = block.lastIndexOf(QLatin1String("####")); general >= 0) {
+                drop(QStringLiteral("feedback"), line);
+                block.truncate(general);
+            }
         }
         const GiftSyntax::Choices choices = GiftSyntax::choicesOf(block.trimmed());
         if (!choices.refusal.isEmpty()) {
@@ -187,26 +228,29 @@ private:
                 QStringLiteral("choices with no text dropped, as the platform drops them (a ~ "
                                "or = with nothing after it, as in ~=)"));
         question.right = choices.right;
-        for (const QString &choice : choices.texts) {
+        question.answers.reserve(choices.texts.size());
+        for (const QStringView choice : choices.texts) {
             // Each answer is written as its question is, unless its own marker says otherwise.
-            QStringView answer = QStringView(choice).trimmed();
+            QStringView answer = choice.trimmed();
             const TextFormat format = GiftSyntax::takeFormatMarker(answer, questionFormat);
-            question.answers.append(finalText(answer, format, question));
+            question.answers.append(finalText(answer, format, escaped, question));
         }
     }
 
     // The text as a question shows it: escapes resolved, HTML made plain.
-    QString finalText(QStringView text, TextFormat format, SourceQuestion &question)
+    QString finalText(QStringView text, TextFormat format, bool escaped, SourceQuestion &question)
     {
-        const QString unprotected = GiftSyntax::unprotect(text.trimmed().toString());
+        QString plain = text.trimmed().toString();
+        if (escaped)
+            plain = GiftSyntax::unprotect(plain);
         if (format != TextFormat::Html && format != TextFormat::Moodle)
-            return unprotected;
-        const PlainText plain = plainTextOfHtml(
-            unprotected, format == TextFormat::Html ? LineEnds::Space : LineEnds::Break);
-        question.htmlChanges |= plain.changes;
+            return plain;
+        PlainText html = plainTextOfHtml(
+            plain, format == TextFormat::Html ? LineEnds::Space : LineEnds::Break);
+        question.htmlChanges |= html.changes;
         if (question.refusal.isEmpty())
-            question.refusal = plain.refusal;
-        return plain.text;
+            question.refusal = html.refusal;
+        return std::move(html.text);
     }
 
     ImportCollector &m_file;

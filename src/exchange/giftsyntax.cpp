@@ -102,7 +102,7 @@ void readItems(const QList<Item> &items, Exchange::GiftSyntax::Choices &choices)
             continue;
         }
         weights.append(weight);
-        choices.texts.append(text.toString());
+        choices.texts.append(text);
     }
     const RightChoice right = rightChoiceOf(weights, weightName);
     choices.right = right.index;
@@ -218,7 +218,7 @@ Choices choicesOf(QStringView block)
                  ? trueFalse.match(block)
                  : QRegularExpressionMatch();
              match.hasMatch()) {
-        choices.texts = {QStringLiteral("True"), QStringLiteral("False")};
+        choices.texts = {u"True", u"False"};
         choices.right = match.captured(1).startsWith(u'T', Qt::CaseInsensitive) ? 0 : 1;
         choices.hadFeedback = match.hasCaptured(2);
     } else if (!block.contains(u'~')) {

@@ -32,10 +32,10 @@ TextFormat takeFormatMarker(QStringView &text, TextFormat unmarked);
 qsizetype weightLength(QStringView choice);
 
 // The choices of an answer block (escapes protected, general feedback removed), each as written:
-// format marker, escapes and HTML still to be read.
+// format marker, escapes and HTML still to be read; views into the block.
 struct Choices
 {
-    QStringList texts;
+    QList<QStringView> texts;
     int right = -1;
     bool hadFeedback = false;
     bool hadPenalties = false; // negative weights on wrong answers, dropped

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -572,18 +573,43 @@ namespace Exchange {
 
 bool readsAsWrittenInHtml(QStringView text, LineEnds lineEnds)
 {
-    QChar previous = u' ';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    // Four characters at a time, each lane of 16 bits tested exactly: its high bit is set where
+    // the lane holds the character, or one below the space.
+    constexpr quint64 Ones = 0x0001000100010001ULL;
+    constexpr quint64 Lows = 0x7FFF7FFF7FFF7FFFULL;
+    constexpr quint64 Highs = ~Lows;
+    const auto equal = [](quint64 x, char16_t c) {
+        const quint64 t = x ^ (Ones * c);
+        return ~(((t & Lows) + Lows) | t) & Highs;
+    };
+    const auto control = [](quint64 x) { return ~(((x & Lows) + Ones * 0x7FE0) | x) & Highs; };
+    const bool lineBreaks = lineEnds == LineEnds::Break;
+    const char16_t *characters = text.utf16();
+    char16_t previous = u' '; // as if a space came before: the text may not start with one
+    qsizetype i = 0;
+    for (; i + 4 <= text.size(); i += 4) {
+        quint64 four = 0;
+        std::memcpy(&four, characters + i, sizeof four);
+        const quint64 newLines = equal(four, u'\n');
+        const quint64 other = equal(four, u'<') | equal(four, u'&') | equal(four, u'\u00A0')
+            | (control(four) & ~(lineBreaks ? newLines : 0));
+        const quint64 spaces = equal(four, u' ');
+        // Each lane's previous character, as the same high bits.
+        const quint64 previousSpaces = (spaces << 16) | (previous == u' ' ? 0x8000 : 0);
+        const quint64 previousNewLines = (newLines << 16) | (previous == u'\n' ? 0x8000 : 0);
+        if (other || (spaces & (previousSpaces | previousNewLines)) || (newLines & previousSpaces))
+            return false;
+        previous = characters[i + 3];
+    }
+    for (; i < text.size(); ++i) {
+        const char16_t c = characters[i];
+        switch (c) {
         case u'<':
         case u'&':
-        case u'\t':
-        case u'\r':
-        case u'\f':
         case u'\u00A0':
             return false;
         case u'\n':
-            if (lineEnds == LineEnds::Space || previous == u' ')
+            if (!lineBreaks || previous == u' ')
                 return false;
             break;
         case u' ':
@@ -591,6 +617,8 @@ bool readsAsWrittenInHtml(QStringView text, LineEnds lineEnds)
                 return false;
             break;
         default:
+            if (c < 0x20)
+                return false;
             break;
         }
         previous = c;
@@ -615,10 +643,10 @@ QString htmlChangeNote(HtmlChange change)
     Q_UNREACHABLE();
 }
 
-PlainText plainTextOfHtml(QStringView html, LineEnds lineEnds)
+PlainText plainTextOfHtml(const QString &html, LineEnds lineEnds)
 {
     if (readsAsWrittenInHtml(html, lineEnds))
-        return {html.toString(), {}, {}};
+        return {html, {}, {}};
     return HtmlReader(html, lineEnds).read();
 }
 

@@ -38,7 +38,8 @@ struct PlainText
 // character reference decoded; <pre> keeps its lines; a table a row per line, its cells separated
 // by " | "; a link as its text with its address in brackets; <sup> and <sub> numbers as the code
 // page's superscript digits where it has them, otherwise ^N and _N.
-PlainText plainTextOfHtml(QStringView html, LineEnds lineEnds = LineEnds::Space);
+// Text that reads as written comes back shared, not copied.
+PlainText plainTextOfHtml(const QString &html, LineEnds lineEnds = LineEnds::Space);
 
 // Whether the text reads as HTML exactly as it is written, as most question text does: no markup,
 // no character references, no white space that would run together.
