@@ -40,12 +40,13 @@ bool startsWithMarker(QStringView text)
 }
 
 // Unmarked text is the platform's own format, HTML; plain text that would read otherwise as HTML
-// ("<b>", "&amp;", two spaces) is marked [plain], which its answers then take too.
+// ("<b>", "&amp;", two spaces, an empty first line) is marked [plain], which its answers then
+// take too.
 bool needsPlainMarker(const QStringList &lines, const QStringList &answers)
 {
     const auto readsOtherwise
         = [](const QString &text) { return !readsAsWrittenInHtml(text, LineEnds::Break); };
-    return std::any_of(lines.begin(), lines.end(), readsOtherwise)
+    return readsOtherwise(lines.join(u'\n'))
         || std::any_of(answers.begin(), answers.end(), readsOtherwise)
         || (!lines.isEmpty() && startsWithMarker(lines.first()));
 }

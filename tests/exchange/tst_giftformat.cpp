@@ -217,9 +217,9 @@ void TstGiftFormat::write_data()
     QTest::newRow("lines, escapes, the right answer")
         << QStringList {QStringLiteral("Is 1:1 {x}?|second||||a=b|c~d|||B")}
         << QStringLiteral("::quiz 1::Is 1\\:1 \\{x\\}?\nsecond {\n\t~a\\=b\n\t=c\\~d\n}\n");
-    QTest::newRow("empty and comment-like lines written as \\n")
+    QTest::newRow("empty and comment-like lines written as \\n, plain for the empty first line")
         << QStringList {QStringLiteral("|two||// four||a|b|||A")}
-        << QStringLiteral("::quiz 1::\\ntwo\\n\\n// four {\n\t=a\n\t~b\n}\n");
+        << QStringLiteral("::quiz 1::[plain]\\ntwo\\n\\n// four {\n\t=a\n\t~b\n}\n");
     QTest::newRow("empty answers left out, letters move")
         << QStringList {QStringLiteral("Q|||||a||c||C"), QStringLiteral("R|||||a|b|||A")}
         << QStringLiteral("::quiz 1::Q {\n\t~a\n\t=c\n}\n\n::quiz 2::R {\n\t=a\n\t~b\n}\n"

@@ -33,6 +33,7 @@ const QStringList Common = {
     QStringLiteral("Only two?|||||yes|no|||A"),
     QStringLiteral("{T}|||||True|False|||A"),
     QStringLiteral("[html]<i>not html</i>|a  b|&amp;c|||%50%5|[plain]y|=%100%x|z|B"),
+    QStringLiteral("|second||fourth||a|b|||A"),
 };
 
 // Cells a spreadsheet would take for formulas, some already guarded by an apostrophe, which CSV
