@@ -31,10 +31,10 @@ public:
             m_start = at;
             m_end = at;
         }
-        m_lineNumbers.append(number);
         m_oversize = m_oversize || size() + line.size() > Bounds::MaxQuestionChars;
         if (m_oversize)
             return;
+        m_lineNumbers.append(number);
         const bool follows = m_lineNumbers.size() == 1
             || (m_copy.isNull() && at == m_end + 1 && m_source[m_end] == u'\n');
         if (follows) {

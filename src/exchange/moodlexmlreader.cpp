@@ -83,9 +83,10 @@ private:
         // One character more than a question holds is kept, so that the text is known too long;
         // and never is it cut inside a character reference, which would break the XML.
         qsizetype end = m_position + Bounds::MaxQuestionChars + 1;
-        const qsizetype ampersand = m_text.first(end).lastIndexOf(u'&');
-        if (ampersand >= end - 64 && !m_text.sliced(ampersand, end - ampersand).contains(u';'))
-            end = ampersand;
+        const QStringView last = m_text.sliced(end - 64, 64); // longer than any reference
+        if (const qsizetype ampersand = last.lastIndexOf(u'&');
+            ampersand >= 0 && !last.sliced(ampersand).contains(u';'))
+            end -= last.size() - ampersand;
         cut(end, m_nextOpen);
         return m_nextOpen;
     }

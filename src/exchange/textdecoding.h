@@ -11,7 +11,7 @@
 
 namespace Exchange {
 
-// A file's text, and how it was read.
+// A file's text, and how it was read. A text from elsewhere converts to one read as it is.
 struct DecodedText
 {
     DecodedText(QString text = {}, int nonUtf8Line = 0)
@@ -21,7 +21,7 @@ struct DecodedText
 
     QString text;
     // The first line whose bytes are not UTF-8, when the file was read as Windows-1252; else 0.
-    int nonUtf8Line = 0;
+    int nonUtf8Line;
 
     // The note the file gets for how it was read; empty when there is nothing to say.
     std::optional<Diagnostic> note() const;

@@ -29,6 +29,7 @@ private:
 namespace {
 
 constexpr qint64 FiftyMegabytes = 50 * 1000 * 1000;
+static_assert(FiftyMegabytes <= Exchange::Bounds::MaxFileBytes, "a file taken is read in bounds");
 constexpr long WellUnder256MiB = 200 * 1024; // KiB
 
 // A file of `head`, then `body` repeated until the file has `size` bytes, then `tail`.
@@ -106,6 +107,9 @@ void TstParseBounds::boundedInput_data()
         << QStringLiteral("gift") << QByteArray("Q ") << QByteArray("word ") << FiftyMegabytes
         << QByteArray("{=a ~b}") << QStringList {QStringLiteral("1"), QStringLiteral("0")}
         << noTimeBound;
+    QTest::newRow("GIFT: 50 MB of lines and no blank one")
+        << QStringLiteral("gift") << QByteArray() << QByteArray("a\n") << FiftyMegabytes
+        << QByteArray() << QStringList {QStringLiteral("1"), QStringLiteral("0")} << noTimeBound;
     QTest::newRow("GIFT: 50 MB of NUL bytes")
         << QStringLiteral("gift") << QByteArray() << QByteArray(1, '\0') << FiftyMegabytes
         << QByteArray() << QStringList {QStringLiteral("1"), QStringLiteral("0")} << noTimeBound;
@@ -132,6 +136,13 @@ void TstParseBounds::boundedInput_data()
         << QByteArray("word ") << FiftyMegabytes
         << QByteArray("</text></questiontext></question></quiz>")
         << QStringList {QStringLiteral("1"), QStringLiteral("0")} << noTimeBound;
+    // Each run cut short on its way to the XML reader, a comment and a question's text.
+    const QByteArray longRuns = "<!-- " + QByteArray(1 << 20, 'x') + " --><question type=\"x\">"
+        + "<questiontext><text>" + QByteArray(1 << 20, 'y') + "</text></questiontext></question>\n";
+    QTest::newRow("Moodle XML: texts of a megabyte and more, one after the other")
+        << QStringLiteral("moodle-xml") << QByteArray("<quiz>") << longRuns
+        << qint64(6 + 24 * longRuns.size() + 7) << QByteArray("</quiz>")
+        << QStringList {QStringLiteral("24"), QStringLiteral("0")} << noTimeBound;
     QTest::newRow("Moodle XML: questions past a full pool")
         << QStringLiteral("moodle-xml") << QByteArray("<quiz>\n") << xmlQuestion << FiftyMegabytes
         << QByteArray() << QStringList {full, full, QStringLiteral("32769: ") + pastFull}
