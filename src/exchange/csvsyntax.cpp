@@ -4,6 +4,7 @@
 #include "exchange/csvsyntax.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -43,10 +44,7 @@ qsizetype formulaGuard(const QString &cell)
 void appendCapped(QString &cell, qsizetype &size, QStringView part)
 {
     const qsizetype room = std::max<qsizetype>(0, Exchange::CsvSyntax::MaxCellChars - cell.size());
-    if (cell.isEmpty())
-        cell = part.first(std::min(room, part.size())).toString(); // one allocation, of its size
-    else
-        cell += part.first(std::min(room, part.size()));
+    cell += part.first(std::min(room, part.size()));
     size += part.size();
 }
 
@@ -105,56 +103,69 @@ void RowReader::readQuoted(QString &cell, qsizetype &size, Row &row)
 
 // Where the cell at the position ends: at its separator, its line end or the end of the text.
 // Looked for eight characters at a time, which costs less than a search call for each short
-// cell; a group with the separator or a control character is then looked at one by one. The
-// characters seen are ORed into `bits`, a control character as 0x8000, so that the caller knows a
-// row of plain ASCII without looking at it again.
+// cell. The characters seen are ORed into `bits`, a control character as 0x8000, so that the
+// caller knows a row of plain ASCII without looking at it again.
 qsizetype RowReader::cellEnd(quint64 &bits) const
 {
     const char16_t *characters = m_text.utf16();
     const qsizetype size = m_text.size();
     const char16_t separator = m_separator.unicode();
+    quint64 seen = 0;
     qsizetype end = m_position;
+    for (;;) {
+        // The first character of the group of eight that is the separator or below the space;
+        // the text's end when no group has one.
+        qsizetype found = size;
 #if defined(__SSE2__)
-    // A signed comparison takes the characters from U+8000 for controls too: those are looked at
-    // one by one.
-    const __m128i separators = _mm_set1_epi16(short(separator));
-    const __m128i spaces = _mm_set1_epi16(0x20);
-    __m128i seen = _mm_setzero_si128();
-    for (; end + 8 <= size; end += 8) {
-        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + end));
-        const __m128i hits
-            = _mm_or_si128(_mm_cmpeq_epi16(eight, separators), _mm_cmplt_epi16(eight, spaces));
-        if (_mm_movemask_epi8(hits) != 0)
-            break;
-        seen = _mm_or_si128(seen, eight);
-    }
-    quint64 halves[2] = {};
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(halves), seen);
-    bits |= halves[0] | halves[1];
+        // A signed comparison takes the characters from U+8000 for such too: the check below
+        // lets them pass.
+        const __m128i separators = _mm_set1_epi16(short(separator));
+        const __m128i spaces = _mm_set1_epi16(0x20);
+        __m128i seenEight = _mm_setzero_si128();
+        for (; end + 8 <= size; end += 8) {
+            const __m128i eight
+                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(characters + end));
+            const int hits = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi16(eight, separators), _mm_cmplt_epi16(eight, spaces)));
+            if (hits != 0) {
+                found = end + std::countr_zero(unsigned(hits)) / 2;
+                break;
+            }
+            seenEight = _mm_or_si128(seenEight, eight);
+        }
+        quint64 halves[2] = {};
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(halves), seenEight);
+        seen |= halves[0] | halves[1];
 #else
-    // Four lanes of 16 bits in a word: the high bit of a lane that is zero, or below the space.
-    constexpr quint64 Ones = 0x0001000100010001ULL;
-    constexpr quint64 Highs = 0x8000800080008000ULL;
-    const auto zero = [](quint64 x) { return (x - Ones) & ~x; };
-    const auto control = [](quint64 x) { return (x - Ones * 0x20) & ~x; };
-    const quint64 separators = Ones * separator;
-    for (; end + 8 <= size; end += 8) {
-        quint64 eight[2] = {};
-        std::memcpy(eight, characters + end, sizeof eight);
-        const quint64 hits = zero(eight[0] ^ separators) | zero(eight[1] ^ separators)
-            | control(eight[0]) | control(eight[1]);
-        if (hits & Highs)
-            break;
-        bits |= eight[0] | eight[1];
-    }
+        // Four lanes of 16 bits in a word: the high bit of a lane that is zero, or below the
+        // space.
+        constexpr quint64 Ones = 0x0001000100010001ULL;
+        constexpr quint64 Highs = 0x8000800080008000ULL;
+        const auto zero = [](quint64 x) { return (x - Ones) & ~x; };
+        const auto control = [](quint64 x) { return (x - Ones * 0x20) & ~x; };
+        for (; end + 4 <= size; end += 4) {
+            quint64 four = 0;
+            std::memcpy(&four, characters + end, sizeof four);
+            if ((zero(four ^ (Ones * separator)) | control(four)) & Highs)
+                break;
+            seen |= four;
+        }
 #endif
-    for (; end < size; ++end) {
-        const char16_t c = characters[end];
-        if (c == separator || isLineEnd(c))
-            break;
-        bits |= c < 0x20 ? 0x8000 : c;
+        // The last few characters, and those of a group before what it found.
+        for (; end < std::min(found, size); ++end) {
+            const char16_t c = characters[end];
+            if (c == separator || c < 0x20)
+                break;
+            seen |= c;
+        }
+        if (end >= size || characters[end] == separator || isLineEnd(characters[end])) {
+            bits |= seen;
+            return end;
+        }
+        // A control character (or one the signed comparison took for one) in the cell.
+        seen |= characters[end] < 0x20 ? 0x8000 : characters[end];
+        ++end;
     }
-    return end;
 }
 
 bool RowReader::next(Row &row)
@@ -172,7 +183,8 @@ bool RowReader::next(Row &row)
         for (;;) {
             QString cell;
             qsizetype cellSize = 0;
-            if (m_position < size && m_text[m_position] == u'"') {
+            const bool quotedCell = m_position < size && m_text[m_position] == u'"';
+            if (quotedCell) {
                 ++m_position;
                 quoted = true;
                 readQuoted(cell, cellSize, row);
@@ -180,8 +192,14 @@ bool RowReader::next(Row &row)
                     return false;
             }
             // The rest of the cell up to its separator or line end is taken as written.
-            qsizetype end = m_position < size ? cellEnd(bits) : size;
-            appendCapped(cell, cellSize, m_text.sliced(m_position, end - m_position));
+            const qsizetype end = m_position < size ? cellEnd(bits) : size;
+            const QStringView rest = m_text.sliced(m_position, end - m_position);
+            if (quotedCell) {
+                appendCapped(cell, cellSize, rest);
+            } else {
+                cell = rest.first(std::min(rest.size(), MaxCellChars)).toString();
+                cellSize = rest.size();
+            }
             if (cellSize > cell.size())
                 row.longCells.append({row.cells.size(), cellSize});
             empty = empty && cellSize == 0;
