@@ -104,6 +104,7 @@ public:
                 block.add(lines.line(), lines.number());
                 continue;
             }
+            // A blank line ends the question before it, and so does a category line.
             if (!block.isEmpty())
                 question(block);
             block.clear();

@@ -109,8 +109,7 @@ bool LineReader::next()
             m_carriageReturn = m_text.size();
     }
     const qsizetype end = std::min(m_lineFeed, m_carriageReturn);
-    m_start = m_next;
-    m_line = m_text.sliced(m_start, end - m_start);
+    m_line = m_text.sliced(m_next, end - m_next);
     ++m_number;
     const bool crLf
         = end == m_carriageReturn && end + 1 < m_text.size() && m_text[end + 1] == u'\n';

@@ -50,12 +50,10 @@ public:
 
     QStringView line() const { return m_line; }
     int number() const { return m_number; } // counting from 1
-    qsizetype start() const { return m_start; } // where the line starts in the text
 
 private:
     QStringView m_text;
     QStringView m_line;
-    qsizetype m_start = 0;
     qsizetype m_next = 0; // where the next line starts; past the end after the last line
     qsizetype m_lineFeed = -1; // the next LF at or after m_next, or the text's size; -1: unknown
     qsizetype m_carriageReturn = -1; // the same for CR

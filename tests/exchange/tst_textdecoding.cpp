@@ -79,7 +79,6 @@ void TstTextDecoding::lines()
     QStringList read;
     while (reader.next()) {
         QCOMPARE(reader.number(), read.size() + 1);
-        QCOMPARE(text.sliced(reader.start(), reader.line().size()), reader.line());
         read.append(reader.line().toString());
     }
     QCOMPARE(read, lines);
