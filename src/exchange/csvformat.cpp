@@ -52,8 +52,6 @@ Columns columnsOf(const CsvSyntax::Row &header, ImportCollector &file)
 QString cellRefusal(int field, const QString &cell, qsizetype size, bool lineEnds)
 {
     const int box = field < TextLines ? LineLength : AnswerLength;
-    if (size <= box && !lineEnds)
-        return {};
     if (lineEnds && (cell.contains(u'\n') || cell.contains(u'\r')))
         return QStringLiteral("%1 holds a line end").arg(columnName(field));
     if (size > box)
@@ -81,7 +79,9 @@ ImportedQuestion questionOf(CsvSyntax::Row &row, const Columns &columns)
             cell = CsvSyntax::fromFormulaSafe(std::move(cell));
             size -= written - cell.size();
         }
-        if (refusal.isEmpty() && field != QuestionRecord::RightAnswerField)
+        const int box = field < TextLines ? LineLength : AnswerLength;
+        if (refusal.isEmpty() && field != QuestionRecord::RightAnswerField
+            && (size > box || row.hasLineEnds))
             refusal = cellRefusal(field, cell, size, row.hasLineEnds);
     }
     const QStringView right

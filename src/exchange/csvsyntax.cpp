@@ -104,7 +104,7 @@ void RowReader::readQuoted(QString &cell, qsizetype &size, Row &row)
 // Where the cell at the position ends: at its separator, its line end or the end of the text.
 // Looked for eight characters at a time, which costs less than a search call for each short
 // cell. The characters seen are ORed into `bits`, a control character as 0x8000, so that the
-// caller knows a row of plain ASCII without looking at it again.
+// caller knows a row of plain ASCII (in all but a few rows) without looking at it again.
 qsizetype RowReader::cellEnd(quint64 &bits) const
 {
     const char16_t *characters = m_text.utf16();
@@ -128,7 +128,11 @@ qsizetype RowReader::cellEnd(quint64 &bits) const
             const int hits = _mm_movemask_epi8(
                 _mm_or_si128(_mm_cmpeq_epi16(eight, separators), _mm_cmplt_epi16(eight, spaces)));
             if (hits != 0) {
-                found = end + std::countr_zero(unsigned(hits)) / 2;
+                // Those after what it found belong to what follows, which is looked at in
+                // turn: seen here, they make a row of plain ASCII at worst look like another.
+                seenEight = _mm_or_si128(seenEight, eight);
+                end += std::countr_zero(unsigned(hits)) / 2;
+                found = end;
                 break;
             }
             seenEight = _mm_or_si128(seenEight, eight);
