@@ -6,8 +6,12 @@
 // format's bytes to a QString and splitting it into lines. The summary at the end gives each as
 // a multiple of its floor; the goal is 5 for GIFT, Aiken and CSV and 10 for Moodle XML. On a busy
 // machine, --benchmark_repetitions=5 makes the summary use the medians.
+//
+// fit/long-line breaks one source line of N characters into question lines: its time per
+// character stays the same however long the line (the complexity line says O(N)).
 
 #include "exchange/formats.h"
+#include "exchange/questionlayout.h"
 #include "exchange/textdecoding.h"
 #include "questionfiles/questionsets.h"
 #include "ratioreporter.h"
@@ -96,6 +100,22 @@ void writeBench(benchmark::State &state, Format format)
     }
 }
 
+// A line of words, as a long paragraph without line ends, fitted into question lines.
+void longLineBench(benchmark::State &state)
+{
+    const QString word = QStringLiteral("question ");
+    const QString line = word.repeated(state.range(0) / word.size());
+    for (auto _ : state) {
+        Exchange::SourceQuestion question;
+        question.textLines = {line};
+        question.answers = {QStringLiteral("a"), QStringLiteral("b")};
+        question.right = 0;
+        const Exchange::ImportedQuestion fitted = Exchange::fitQuestion(std::move(question));
+        benchmark::DoNotOptimize(fitted.refusal.size());
+    }
+    state.SetComplexityN(line.size());
+}
+
 void floorBench(benchmark::State &state, Format format)
 {
     const QByteArray &bytes = bytesOf(format);
@@ -152,6 +172,11 @@ int main(int argc, char *argv[])
         benchmark::RegisterBenchmark(("floor/" + name).c_str(), floorBench, format)
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("fit/long-line", longLineBench)
+        ->RangeMultiplier(4)
+        ->Range(1 << 12, 1 << 22)
+        ->Complexity(benchmark::oN)
+        ->Unit(benchmark::kMicrosecond);
     RatioReporter reporter(RatioReporter::Clock::Processor);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printSummary(reporter);

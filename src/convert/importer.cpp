@@ -87,10 +87,11 @@ std::optional<ImportedFile> readFile(const ConversionRequest &request, Report &r
         report.error(QuestionFileError::cannotRead(request.file, file.errorString()).message());
         return std::nullopt;
     }
-    const QString text = Exchange::decodeText(bytes);
+    // Decoded with its note: a file read as Windows-1252 says so.
+    const Exchange::DecodedText text = Exchange::decodeBytes(bytes);
     QString reason;
     const std::optional<Format> format
-        = request.format ? request.format : Exchange::detectFormat(request.file, text, reason);
+        = request.format ? request.format : Exchange::detectFormat(request.file, text.text, reason);
     if (!format) {
         report.diagnostic(request.file, {0, 0, reason});
         return std::nullopt;

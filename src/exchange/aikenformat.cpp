@@ -3,6 +3,8 @@
 
 #include "aikenformat.h"
 
+#include "exchange/bounds.h"
+#include "exchange/questionlayout.h"
 #include "exchange/textdecoding.h"
 #include "questionlayout.h"
 
@@ -12,26 +14,31 @@ namespace {
 
 using namespace Exchange;
 
-// A choice "A) text" or "A. text" (the line trimmed).
+// A choice "A) text", "A. text", or as the platform also takes it "A)text" (the line trimmed).
 bool isChoice(QStringView line)
 {
-    return line.size() >= 3 && line[0] >= QLatin1Char('A') && line[0] <= QLatin1Char('Z')
-        && (line[1] == QLatin1Char('.') || line[1] == QLatin1Char(')'))
-        && (line[2] == QLatin1Char(' ') || line[2] == QLatin1Char('\t'));
+    return line.size() >= 2 && line[0] >= u'A' && line[0] <= u'Z'
+        && (line[1] == u'.' || line[1] == u')');
 }
 
-// Builds the questions line by line; a question ends with its ANSWER: line.
+// Builds the questions line by line. A question ends with its ANSWER: line; one whose choices are
+// followed by a line that is neither a choice nor ANSWER: is refused, and that line starts the
+// next question, as the platform reads it.
 class AikenReader
 {
 public:
-    ParsedFile read(const QString &text)
+    explicit AikenReader(ImportCollector &file)
+        : m_file(file)
+    { }
+
+    void read(QStringView text)
     {
-        const QList<QStringView> lines = splitLines(text);
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            take(lines[i].trimmed(), int(i + 1));
-        if (m_started)
+        m_file.expect(text.size() / 16); // no question is shorter
+        LineReader lines(text);
+        while (!m_stopped && lines.next())
+            take(lines.line().trimmed(), lines.number());
+        if (m_started && !m_stopped)
             finish(QStringLiteral("the question has no ANSWER: line"));
-        return m_file;
     }
 
 private:
@@ -39,57 +46,104 @@ private:
     {
         if (line.isEmpty())
             return;
-        if (!m_started) {
+        if (!m_started && line.startsWith(QLatin1String("ANSWER:"))) {
+            m_file.note({number, 0,
+                QStringLiteral("an ANSWER: line with no question before it, left out")});
+        } else if (!m_started) {
             // The first line is the question's, also when it looks like a choice.
-            m_started = true;
-            m_question = {};
-            m_question.line = number;
-            m_question.textLines.append(line.toString());
+            start(line, number);
         } else if (isChoice(line)) {
-            if (line[0] != letterOf(int(m_question.answers.size())))
+            if (line[0] != letterOf(int(m_question.answers.size())) && m_problem.isEmpty())
                 m_problem = QStringLiteral("line %1: the choices are not lettered A, B, C ...")
                                 .arg(number);
-            m_question.answers.append(line.sliced(3).toString());
+            append(m_question.answers, line.sliced(2).trimmed());
         } else if (line.startsWith(QLatin1String("ANSWER:"))) {
-            setRight(line.sliced(7).trimmed());
+            setRight(line.sliced(7).trimmed(), number);
             finish(m_problem);
         } else if (m_question.answers.isEmpty()) {
-            m_question.textLines.append(line.toString());
+            append(m_question.textLines, line);
         } else {
-            m_problem = QStringLiteral("line %1 is neither a choice nor ANSWER:").arg(number);
+            finish(QStringLiteral("no ANSWER: line before the next question starts on line %1")
+                       .arg(number));
+            if (!m_stopped)
+                start(line, number);
         }
     }
 
-    void setRight(QStringView letters)
+    void start(QStringView line, int number)
     {
-        if (letters.size() == 1 && letters[0] >= QLatin1Char('A') && letters[0] <= QLatin1Char('Z'))
+        m_started = true;
+        m_question = {};
+        m_question.line = number;
+        m_size = 0;
+        append(m_question.textLines, line);
+    }
+
+    // A question that has grown past any question's size is only measured from there on.
+    void append(QStringList &lines, QStringView line)
+    {
+        m_size += line.size();
+        if (m_size > Bounds::MaxQuestionChars) {
+            if (m_problem.isEmpty())
+                m_problem = QStringLiteral("more than %1 characters: longer than any question")
+                                .arg(Bounds::MaxQuestionChars);
+            return;
+        }
+        lines.append(line.toString());
+    }
+
+    void setRight(QStringView letters, int number)
+    {
+        // "B", "B)" and "B. Paris" name choice B; "A, B" several.
+        const bool letter = !letters.isEmpty() && letters[0] >= u'A' && letters[0] <= u'Z'
+            && (letters.size() == 1 || !letters[1].isLetterOrNumber());
+        if (isLetterList(letters)) {
+            if (m_problem.isEmpty())
+                m_problem = refusedType(QStringLiteral("several right answers"));
+        } else if (letter) {
             m_question.right = letters[0].unicode() - u'A';
-        else if (letters.size() > 1)
-            m_problem = refusedType(QStringLiteral("several right answers"));
+        } else if (m_problem.isEmpty()) {
+            m_problem = QStringLiteral("line %1: ANSWER: names no choice letter").arg(number);
+        }
+    }
+
+    // "A, B", "A,B,D", "A; C": two letters or more, and separators.
+    static bool isLetterList(QStringView letters)
+    {
+        int count = 0;
+        for (const QChar c : letters) {
+            if (c >= u'A' && c <= u'Z')
+                ++count;
+            else if (c != u',' && c != u';' && c != u' ' && c != u'&')
+                return false;
+        }
+        return count > 1;
     }
 
     void finish(const QString &problem)
     {
         if (m_question.refusal.isEmpty())
             m_question.refusal = problem;
-        m_file.questions.append(m_question);
+        m_stopped = !m_file.add(std::move(m_question));
         m_started = false;
         m_problem.clear();
     }
 
-    ParsedFile m_file;
+    ImportCollector &m_file;
     SourceQuestion m_question;
     QString m_problem;
+    qsizetype m_size = 0;
     bool m_started = false;
+    bool m_stopped = false;
 };
 
 } // namespace
 
 namespace Exchange {
 
-ParsedFile readAiken(const QString &text)
+void readAiken(QStringView text, ImportCollector &file)
 {
-    return AikenReader().read(text);
+    AikenReader(file).read(text);
 }
 
 WrittenFile writeAiken(const QList<QuestionRecord> &records)

@@ -3,12 +3,13 @@
 
 #pragma once
 
-#include "exchange/question.h"
+#include "importcollector.h"
 
 namespace Exchange {
 
-// Aiken: a question line, its choices "A) ..." or "A. ...", and "ANSWER: B".
-ParsedFile readAiken(const QString &text);
+// Aiken: a question line, its choices "A) ..." or "A. ...", and "ANSWER: B"; read as the learning
+// platform reads it, but that the text may run over several lines.
+void readAiken(QStringView text, ImportCollector &file);
 WrittenFile writeAiken(const QList<QuestionFiles::QuestionRecord> &records);
 
 } // namespace Exchange

@@ -22,7 +22,7 @@ QString columnName(int field)
 }
 
 // Finds the columns by their names; the file's errors and notes say what is missing or unknown.
-Columns columnsOf(const CsvSyntax::Row &header, ParsedFile &file)
+Columns columnsOf(const CsvSyntax::Row &header, ImportCollector &file)
 {
     Columns columns;
     columns.fill(-1);
@@ -38,82 +38,79 @@ Columns columnsOf(const CsvSyntax::Row &header, ParsedFile &file)
             unknown.append(header.cells[c].trimmed());
     }
     if (!unknown.isEmpty())
-        file.notes.append({header.line, 0,
+        file.note({header.line, 0,
             QStringLiteral("columns ignored: %1").arg(unknown.join(QStringLiteral(", ")))});
     for (const int required : {0, 5, 6, int(QuestionRecord::RightAnswerField)}) {
         if (columns[std::size_t(required)] < 0)
-            file.errors.append({header.line, 0,
-                QStringLiteral("the header row has no column \"%1\"").arg(columnName(required))});
+            file.error(header.line,
+                QStringLiteral("the header row has no column \"%1\"").arg(columnName(required)));
     }
     return columns;
 }
 
-// The first cell of the row that cannot fill its box; empty when they all can.
-QString cellRefusal(const std::array<QString, QuestionRecord::FieldCount> &cells, bool lineEnds)
+// The refusal of a cell that cannot fill its box; empty when it can.
+QString cellRefusal(int field, const QString &cell, qsizetype size, bool lineEnds)
 {
-    for (int field = 0; field < QuestionRecord::RightAnswerField; ++field) {
-        const QString &cell = cells[std::size_t(field)];
-        const int box = field < TextLines ? LineLength : AnswerLength;
-        if (lineEnds && (cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))))
-            return QStringLiteral("%1 holds a line end").arg(columnName(field));
-        if (cell.size() > box)
-            return QStringLiteral("%1 has %2 characters; its box holds %3")
-                .arg(columnName(field))
-                .arg(cell.size())
-                .arg(box);
-    }
+    const int box = field < TextLines ? LineLength : AnswerLength;
+    if (lineEnds && (cell.contains(u'\n') || cell.contains(u'\r')))
+        return QStringLiteral("%1 holds a line end").arg(columnName(field));
+    if (size > box)
+        return QStringLiteral("%1 has %2 characters; its box holds %3")
+            .arg(columnName(field))
+            .arg(size)
+            .arg(box);
     return {};
 }
 
-SourceQuestion questionOf(const CsvSyntax::Row &row, const Columns &columns)
+// The question of a row: its cells are the record's fields.
+ImportedQuestion questionOf(CsvSyntax::Row &row, const Columns &columns)
 {
-    std::array<QString, QuestionRecord::FieldCount> cells;
-    for (std::size_t field = 0; field < cells.size(); ++field) {
-        if (columns[field] >= 0 && columns[field] < row.cells.size())
-            cells[field] = row.cells[columns[field]];
+    QuestionRecord record;
+    QString refusal;
+    for (int field = 0; field < QuestionRecord::FieldCount; ++field) {
+        const qsizetype column = columns[std::size_t(field)];
+        if (column < 0 || column >= row.cells.size())
+            continue;
+        QString &cell = record.fields[std::size_t(field)];
+        cell = std::move(row.cells[column]);
+        qsizetype size = row.longCells.isEmpty() ? cell.size() : row.sizeOf(column);
+        if (cell.startsWith(u'\'')) {
+            const qsizetype written = cell.size();
+            cell = CsvSyntax::fromFormulaSafe(std::move(cell));
+            size -= written - cell.size();
+        }
+        const int box = field < TextLines ? LineLength : AnswerLength;
+        if (refusal.isEmpty() && field != QuestionRecord::RightAnswerField
+            && (size > box || row.hasLineEnds))
+            refusal = cellRefusal(field, cell, size, row.hasLineEnds);
     }
-    SourceQuestion question;
-    question.line = row.line;
-    question.keepSpaces = true;
-    question.textLines.reserve(TextLines);
-    question.answers.reserve(AnswerCount);
-    for (int field = 0; field < QuestionRecord::RightAnswerField; ++field)
-        (field < TextLines ? question.textLines : question.answers)
-            .append(cells[std::size_t(field)]);
-    question.refusal = cellRefusal(cells, row.hasLineEnds);
-    const QString right = cells[QuestionRecord::RightAnswerField].trimmed();
+    const QStringView right
+        = QStringView(record.fields[QuestionRecord::RightAnswerField]).trimmed();
     const QChar letter = right.size() == 1 ? right[0].toUpper() : QChar();
-    if (letter >= QLatin1Char('A') && letter <= QLatin1Char('D'))
-        question.right = letter.unicode() - u'A';
-    else if (question.refusal.isEmpty())
-        question.refusal
-            = QStringLiteral("the right answer \"%1\" is not one of A to D").arg(right);
-    return question;
+    if (refusal.isEmpty() && (letter < u'A' || letter > u'D'))
+        refusal = QStringLiteral("the right answer \"%1\" is not one of A to D").arg(right);
+    if (!refusal.isEmpty())
+        return {row.line, std::nullopt, refusal};
+    return importRecord(row.line, std::move(record), letter.unicode() - u'A', row.plainAscii);
 }
 
 } // namespace
 
 namespace Exchange {
 
-ParsedFile readCsv(const QString &text)
+void readCsv(QStringView text, ImportCollector &file)
 {
-    ParsedFile file;
-    const QList<CsvSyntax::Row> rows = CsvSyntax::rowsOf(text, CsvSyntax::separatorOf(text));
-    if (rows.isEmpty()) {
-        file.errors.append({1, 0, QStringLiteral("the header row is missing")});
-        return file;
+    CsvSyntax::RowReader rows(text, CsvSyntax::separatorOf(text));
+    CsvSyntax::Row row;
+    file.expect(text.size() / 16); // no row of a question is shorter
+    if (rows.next(row)) {
+        const Columns columns = columnsOf(row, file);
+        while (!file.hasErrors() && rows.next(row) && file.add(questionOf(row, columns))) { }
+    } else if (rows.unclosedQuoteLine() == 0) {
+        file.error(1, QStringLiteral("the header row is missing"));
     }
-    const Columns columns = columnsOf(rows.first(), file);
-    if (!file.errors.isEmpty())
-        return file;
-    file.questions.reserve(rows.size() - 1);
-    for (qsizetype r = 1; r < rows.size(); ++r) {
-        const QStringList &cells = rows[r].cells;
-        if (std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); }))
-            continue; // spreadsheets leave empty rows behind
-        file.questions.append(questionOf(rows[r], columns));
-    }
-    return file;
+    if (const int line = rows.unclosedQuoteLine(); line != 0)
+        file.error(line, QStringLiteral("a quote opened on this line is never closed"));
 }
 
 WrittenFile writeCsv(const QList<QuestionRecord> &records)
@@ -130,7 +127,7 @@ WrittenFile writeCsv(const QList<QuestionRecord> &records)
             continue;
         }
         for (const QString &field : records[i].fields)
-            text += CsvSyntax::quoted(field) + QLatin1Char(',');
+            text += CsvSyntax::quoted(CsvSyntax::formulaSafe(field)) + u',';
         text.chop(1);
         text += lineEnd;
     }

@@ -7,7 +7,6 @@
 #include "csvformat.h"
 #include "giftformat.h"
 #include "moodlexmlformat.h"
-#include "questionlayout.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -29,15 +28,6 @@ constexpr std::pair<Format, const char *> Names[] = {
 
 namespace Exchange {
 
-QString formatName(Format format)
-{
-    for (const auto &[known, name] : Names) {
-        if (known == format)
-            return QString::fromLatin1(name);
-    }
-    Q_UNREACHABLE();
-}
-
 std::optional<Format> formatNamed(const QString &name)
 {
     for (const auto &[format, known] : Names) {
@@ -58,38 +48,45 @@ std::optional<Format> detectFormat(const QString &fileName, const QString &text,
         return Format::Csv;
     static const QRegularExpression answerLine(
         QStringLiteral("^ANSWER:"), QRegularExpression::MultilineOption);
-    static const QRegularExpression answerBlock(QStringLiteral("\\{[^}]*\\}"));
     if (answerLine.match(text).hasMatch())
         return Format::Aiken;
-    if (answerBlock.match(text).hasMatch())
+    // A { with a } after it: found in one pass, whatever the text holds.
+    if (const qsizetype open = text.indexOf(u'{'); open >= 0 && text.indexOf(u'}', open) > open)
         return Format::Gift;
     reason = QStringLiteral("the format is not known: no ANSWER: lines (Aiken), no {...} answer "
                             "blocks (GIFT); name it with --from");
     return std::nullopt;
 }
 
-ImportedFile importText(Format format, const QString &text)
+ImportedFile importText(Format format, const DecodedText &text)
 {
-    ParsedFile parsed;
+    ImportCollector file;
+    if (const std::optional<Diagnostic> note = text.note())
+        file.note(*note);
     switch (format) {
     case Format::Gift:
-        parsed = readGift(text);
+        readGift(text.text, file);
         break;
     case Format::Aiken:
-        parsed = readAiken(text);
+        readAiken(text.text, file);
         break;
     case Format::MoodleXml:
-        parsed = readMoodleXml(text);
+        readMoodleXml(text.text, file);
         break;
     case Format::Csv:
-        parsed = readCsv(text);
+        readCsv(text.text, file);
         break;
     }
-    ImportedFile imported {{}, std::move(parsed.notes), std::move(parsed.errors)};
-    imported.questions.reserve(parsed.questions.size());
-    for (const SourceQuestion &question : parsed.questions)
-        imported.questions.append(fitQuestion(question));
-    return imported;
+    return file.take();
+}
+
+QString categoryName(const QString &path)
+{
+    // The platform escapes a / in a name as //: split at the others only.
+    static const QRegularExpression separator(QStringLiteral("(?<!/)/(?!/)"));
+    const QStringList parts = path.split(separator);
+    QString name = parts.isEmpty() ? QString() : parts.last();
+    return name.replace(QLatin1String("//"), QLatin1String("/")).trimmed();
 }
 
 WrittenFile exportRecords(Format format, const QList<QuestionRecord> &records, const QString &name)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exchange/question.h"
+#include "exchange/textdecoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,7 @@ namespace Exchange {
 
 enum class Format { Gift, Aiken, MoodleXml, Csv };
 
-// The format's name on the command line: gift, aiken, moodle-xml, csv.
-QString formatName(Format format);
+// The format of its name on the command line: gift, aiken, moodle-xml, csv.
 std::optional<Format> formatNamed(const QString &name);
 
 // The format of a file: .gift, .xml and .csv by their extension, any other by its text: ANSWER:
@@ -22,8 +22,16 @@ std::optional<Format> formatNamed(const QString &name);
 // saying so.
 std::optional<Format> detectFormat(const QString &fileName, const QString &text, QString &reason);
 
-// Reads the questions of a file's text and fits them into records.
-ImportedFile importText(Format format, const QString &text);
+// Reads the questions of a file's text and fits them into records; the note on how the text was
+// decoded, if any, comes first among the notes. Time grows in proportion to the text, memory stays
+// a small multiple of it: questions are fitted one at a time, no more of them are read than the
+// pool holds (Bounds::MaxQuestions), and no question's text is copied past
+// Bounds::MaxQuestionChars.
+ImportedFile importText(Format format, const DecodedText &text);
+
+// The name of a category as its path writes it: its last part (a / written // belongs to the name),
+// such as "Cells" for "$course$/top/Biology/Cells".
+QString categoryName(const QString &path);
 
 // Writes records in the format; `name` names the questions (the set's name and the number).
 WrittenFile exportRecords(

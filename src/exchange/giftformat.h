@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "exchange/question.h"
+#include "importcollector.h"
 
 namespace Exchange {
 
-// GIFT, the text format of Moodle's question import.
-ParsedFile readGift(const QString &text);
+// GIFT, the text format of Moodle's question import, read as Moodle reads it.
+void readGift(QStringView text, ImportCollector &file);
 WrittenFile writeGift(const QList<QuestionFiles::QuestionRecord> &records, const QString &name);
 
 } // namespace Exchange

@@ -1,100 +1,124 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exchange/bounds.h"
+#include "exchange/questionlayout.h"
 #include "exchange/textdecoding.h"
 #include "giftformat.h"
 #include "giftsyntax.h"
 #include "htmltext.h"
 #include "questionlayout.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 using namespace Exchange;
+using GiftSyntax::TextFormat;
 
-// The lines of one question: the lines between two blank lines, without comments.
-struct Block
+// The lines of one question: the lines between two blank lines, comments left out. Most blocks
+// are a stretch of the file as it is, which is viewed, not copied; one that is not (a comment
+// inside, CR LF line ends) is copied line by line. A question longer than any question can be is
+// only measured, never copied.
+class Block
 {
-    int line = 0;
-    QString text;
-};
+public:
+    explicit Block(QStringView source)
+        : m_source(source)
+    { }
 
-// The block's text: its lines joined by line breaks, in one allocation.
-QString joined(const QList<QStringView> &lines)
-{
-    qsizetype size = lines.size();
-    for (const QStringView line : lines)
-        size += line.size();
-    QString text;
-    text.reserve(size);
-    for (const QStringView line : lines) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += line;
-    }
-    return text;
-}
-
-QList<Block> blocksOf(const QString &text)
-{
-    QList<Block> blocks;
-    int firstLine = 0;
-    QList<QStringView> current;
-    const QList<QStringView> lines = splitLines(text);
-    for (qsizetype i = 0; i <= lines.size(); ++i) {
-        const QStringView line = i < lines.size() ? lines[i].trimmed() : QStringView();
-        if (line.startsWith(QLatin1String("//")) || line.startsWith(QLatin1String("$CATEGORY:")))
-            continue;
-        if (!line.isEmpty()) {
-            if (current.isEmpty())
-                firstLine = int(i + 1);
-            current.append(lines[i]);
-        } else if (!current.isEmpty()) {
-            blocks.append({firstLine, joined(current)});
-            current.clear();
+    void add(QStringView line, int number)
+    {
+        const qsizetype at = line.data() - m_source.data();
+        if (m_firstLine == 0) {
+            m_firstLine = number;
+            m_start = at;
+            m_end = at;
         }
+        m_oversize = m_oversize || size() + line.size() > Bounds::MaxQuestionChars;
+        if (m_oversize)
+            return;
+        m_lineNumbers.append(number);
+        const bool follows = m_lineNumbers.size() == 1
+            || (m_copy.isNull() && at == m_end + 1 && m_source[m_end] == u'\n');
+        if (follows) {
+            m_end = at + line.size();
+            return;
+        }
+        if (m_copy.isNull())
+            m_copy = m_source.sliced(m_start, m_end - m_start).toString();
+        m_copy += u'\n';
+        m_copy += line;
     }
-    return blocks;
-}
 
-// The marker [html], [moodle], [plain] or [markdown] at the start of a text, taken off; true for
-// HTML.
-bool takeFormatMarker(QString &text)
-{
-    if (!text.trimmed().startsWith(QLatin1Char('[')))
-        return false;
-    static const QRegularExpression marker(
-        QStringLiteral("^\\s*\\[(html|moodle|plain|markdown)\\]"));
-    const QRegularExpressionMatch match = marker.match(text);
-    if (!match.hasMatch())
-        return false;
-    text = text.mid(match.capturedEnd());
-    return match.captured(1) == QLatin1String("html");
-}
+    void clear()
+    {
+        m_copy = QString();
+        m_lineNumbers.resize(0);
+        m_firstLine = 0;
+        m_oversize = false;
+    }
 
-// The text as a question shows it: escapes resolved, HTML made plain.
-QString finalText(QString text, SourceQuestion &question)
-{
-    const bool html = takeFormatMarker(text);
-    text = GiftSyntax::unprotect(text.trimmed());
-    if (!html)
-        return text;
-    return plainTextOfHtml(text, question.refusal);
-}
+    bool isEmpty() const { return m_firstLine == 0; }
+    bool isOversize() const { return m_oversize; }
+    int firstLine() const { return m_firstLine; }
+    QStringView text() const
+    {
+        return m_copy.isNull() ? m_source.sliced(m_start, m_end - m_start) : QStringView(m_copy);
+    }
+
+    // The file's line of a place in the text (or in the text with its escapes protected, which
+    // keeps its line ends).
+    int lineAt(QStringView text, qsizetype at) const
+    {
+        return m_lineNumbers.value(text.first(at).count(u'\n'), m_firstLine);
+    }
+
+private:
+    qsizetype size() const { return m_copy.isNull() ? m_end - m_start : m_copy.size(); }
+
+    QStringView m_source;
+    qsizetype m_start = 0; // the stretch of the source the block is, while it is one
+    qsizetype m_end = 0;
+    QString m_copy; // the block, once it is no stretch of the source
+    QList<int> m_lineNumbers; // the file's line of each line of the text
+    int m_firstLine = 0;
+    bool m_oversize = false;
+};
 
 class GiftReader
 {
 public:
-    ParsedFile read(const QString &text)
+    explicit GiftReader(ImportCollector &file)
+        : m_file(file)
+    { }
+
+    void read(QStringView text)
     {
-        for (const Block &block : blocksOf(text))
-            m_file.questions.append(question(block));
+        m_file.expect(text.size() / 16); // hardly a question is shorter
+        LineReader lines(text);
+        Block block(text);
+        while (!m_stopped && lines.next()) {
+            const QStringView line = lines.line().trimmed();
+            if (line.startsWith(u'/') && line.startsWith(QLatin1String("//")))
+                continue;
+            const bool category
+                = line.startsWith(u'$') && line.startsWith(QLatin1String("$CATEGORY:"));
+            if (!line.isEmpty() && !category) {
+                block.add(lines.line(), lines.number());
+                continue;
+            }
+            // A blank line ends the question before it, and so does a category line.
+            if (!block.isEmpty())
+                question(block);
+            block.clear();
+            if (category)
+                m_file.category(lines.number(), line.sliced(10).trimmed().toString());
+        }
+        if (!m_stopped && !block.isEmpty())
+            question(block);
         if (!m_dropped.isEmpty())
-            m_file.notes.append({m_droppedLine, 0,
+            m_file.note({m_droppedLine, 0,
                 QStringLiteral("dropped from this file (questions have no place for them): %1")
                     .arg(m_dropped.join(QStringLiteral(", ")))});
-        return m_file;
     }
 
 private:
@@ -107,42 +131,91 @@ private:
         m_dropped.append(what);
     }
 
-    SourceQuestion question(const Block &block)
+    void question(const Block &block)
     {
         SourceQuestion question;
-        question.line = block.line;
-        QString text = GiftSyntax::protect(block.text).trimmed();
-        if (text.startsWith(QLatin1String("::"))) {
-            const qsizetype end = text.indexOf(QLatin1String("::"), 2);
-            if (end > 0) {
-                drop(QStringLiteral("titles"), block.line);
-                text = text.mid(end + 2);
-            }
-        }
-        const qsizetype open = text.indexOf(QLatin1Char('{'));
-        const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('}'), open);
-        if (open < 0)
-            question.refusal = refusedType(QStringLiteral("description (no answers)"));
-        else if (close < 0)
-            question.refusal = QStringLiteral("the answers' { has no closing }");
-        if (!question.refusal.isEmpty())
-            return question;
-        QString before = text.left(open);
-        const QString after = text.mid(close + 1);
-        // The missing-word form: the answers stand where the word is missing.
-        if (!after.trimmed().isEmpty())
-            before += QStringLiteral("_____") + after;
-        const QString plain = finalText(before, question);
-        question.textLines = plain.split(QLatin1Char('\n'));
-        answers(text.mid(open + 1, close - open - 1), block.line, question);
-        return question;
+        question.line = block.firstLine();
+        if (block.isOversize())
+            question.refusal = QStringLiteral("more than %1 characters: longer than any question")
+                                   .arg(Bounds::MaxQuestionChars);
+        else
+            read(block, question);
+        m_stopped = !m_file.add(std::move(question));
     }
 
-    void answers(QString block, int line, SourceQuestion &question)
+    void read(const Block &block, SourceQuestion &question)
     {
-        if (const qsizetype general = block.indexOf(QLatin1String("####")); general >= 0) {
-            drop(QStringLiteral("feedback"), line);
-            block.truncate(general);
+        // Escapes are protected in a copy; most blocks have none, and are read where they are.
+        QString protectedCopy;
+        QStringView whole = block.text();
+        const bool escaped = whole.contains(u'\\');
+        if (escaped) {
+            protectedCopy = GiftSyntax::protect(whole);
+            whole = protectedCopy;
+        }
+        QStringView text = whole.trimmed();
+        if (text.startsWith(QLatin1String("::"))) {
+            const qsizetype end = text.indexOf(QLatin1String("::"), 2);
+            if (end > 0)
+                drop(QStringLiteral("titles"), block.firstLine());
+            text = text.sliced(end > 0 ? end + 2 : 2).trimmed();
+        }
+        const auto lineAt
+            = [&](qsizetype at) { return block.lineAt(whole, text.data() - whole.data() + at); };
+        const qsizetype open = text.indexOf(u'{');
+        const qsizetype close = open < 0 ? text.indexOf(u'}') : text.indexOf(u'}', open);
+        if (open < 0 && close < 0) {
+            question.refusal = refusedType(QStringLiteral("description (no answers)"));
+            return;
+        }
+        if (open < 0 || text.first(open).contains(u'}')) {
+            question.refusal = QStringLiteral("line %1: a } with no { before it")
+                                   .arg(lineAt(open < 0 ? close : text.indexOf(u'}')));
+            return;
+        }
+        if (close < 0) {
+            question.refusal = QStringLiteral("the answers' { has no closing }");
+            return;
+        }
+        // Anything but escaped braces besides the one block would be read as question text
+        // (two questions without a blank line between them, or a second block).
+        qsizetype stray = text.first(close).indexOf(u'{', open + 1);
+        if (stray < 0) {
+            const QStringView after = text.sliced(close + 1);
+            const qsizetype nextOpen = after.indexOf(u'{');
+            const qsizetype nextClose = after.indexOf(u'}');
+            const qsizetype next = nextOpen < 0 ? nextClose
+                : nextClose < 0                 ? nextOpen
+                                                : std::min(nextOpen, nextClose);
+            stray = next < 0 ? -1 : close + 1 + next;
+        }
+        if (stray >= 0) {
+            question.refusal = QStringLiteral("line %1: a second answer block, or a { or } "
+                                              "that should be written \\{ or \\}")
+                                   .arg(lineAt(stray));
+            return;
+        }
+        QStringView questionText = text.first(open).trimmed();
+        // The missing-word form: the answers stand where the word is missing.
+        QString missingWord;
+        if (const QStringView after = text.sliced(close + 1); !after.trimmed().isEmpty()) {
+            missingWord = text.first(open).toString() + QStringLiteral("_____") + after.toString();
+            questionText = QStringView(missingWord).trimmed();
+        }
+        const TextFormat format = GiftSyntax::takeFormatMarker(questionText, TextFormat::Moodle);
+        question.textLines = finalText(questionText, format, escaped, question).split(u'\n');
+        answers(
+            text.sliced(open + 1, close - open - 1), format, escaped, block.firstLine(), question);
+    }
+
+    void answers(QStringView block, TextFormat questionFormat, bool escaped, int line,
+        SourceQuestion &question)
+    {
+        if (block.contains(u'#')) {
+            if (const qsizetype general = block.lastIndexOf(QLatin1String("####")); general >= 0) {
+                drop(QStringLiteral("feedback"), line);
+                block.truncate(general);
+            }
         }
         const GiftSyntax::Choices choices = GiftSyntax::choicesOf(block.trimmed());
         if (!choices.refusal.isEmpty()) {
@@ -153,23 +226,49 @@ private:
             drop(QStringLiteral("feedback"), line);
         if (choices.hadPenalties)
             drop(QStringLiteral("penalties"), line);
+        if (choices.hadEmpty)
+            m_file.noteOnce(line,
+                QStringLiteral("choices with no text dropped, as the platform drops them (a ~ "
+                               "or = with nothing after it, as in ~=)"));
         question.right = choices.right;
-        for (const QString &answer : choices.texts)
-            question.answers.append(finalText(answer, question));
+        question.answers.reserve(choices.texts.size());
+        for (const QStringView choice : choices.texts) {
+            // Each answer is written as its question is, unless its own marker says otherwise.
+            QStringView answer = choice.trimmed();
+            const TextFormat format = GiftSyntax::takeFormatMarker(answer, questionFormat);
+            question.answers.append(finalText(answer, format, escaped, question));
+        }
     }
 
-    ParsedFile m_file;
+    // The text as a question shows it: escapes resolved, HTML made plain.
+    QString finalText(QStringView text, TextFormat format, bool escaped, SourceQuestion &question)
+    {
+        QString plain = text.trimmed().toString();
+        if (escaped)
+            plain = GiftSyntax::unprotect(plain);
+        if (format != TextFormat::Html && format != TextFormat::Moodle)
+            return plain;
+        PlainText html = plainTextOfHtml(
+            plain, format == TextFormat::Html ? LineEnds::Space : LineEnds::Break);
+        question.htmlChanges |= html.changes;
+        if (question.refusal.isEmpty())
+            question.refusal = html.refusal;
+        return std::move(html.text);
+    }
+
+    ImportCollector &m_file;
     QStringList m_dropped;
     int m_droppedLine = 0;
+    bool m_stopped = false;
 };
 
 } // namespace
 
 namespace Exchange {
 
-ParsedFile readGift(const QString &text)
+void readGift(QStringView text, ImportCollector &file)
 {
-    return GiftReader().read(text);
+    GiftReader(file).read(text);
 }
 
 } // namespace Exchange

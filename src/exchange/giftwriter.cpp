@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exchange/htmltext.h"
+#include "exchange/questionlayout.h"
 #include "giftformat.h"
 #include "giftsyntax.h"
-#include "questionlayout.h"
+
+#include <algorithm>
 
 using QuestionFiles::QuestionRecord;
 
@@ -28,14 +31,43 @@ QString textOf(const QStringList &lines)
     return text;
 }
 
+// Whether a text starts with what a reader would take for its format marker.
+bool startsWithMarker(QStringView text)
+{
+    QStringView rest = text;
+    GiftSyntax::takeFormatMarker(rest, GiftSyntax::TextFormat::Moodle);
+    return rest.size() != text.size();
+}
+
+// Unmarked text is the platform's own format, HTML; plain text that would read otherwise as HTML
+// ("<b>", "&amp;", two spaces, an empty first line) is marked [plain], which its answers then
+// take too.
+bool needsPlainMarker(const QStringList &lines, const QStringList &answers)
+{
+    const auto readsOtherwise
+        = [](const QString &text) { return !readsAsWrittenInHtml(text, LineEnds::Break); };
+    return readsOtherwise(lines.join(u'\n'))
+        || std::any_of(answers.begin(), answers.end(), readsOtherwise)
+        || (!lines.isEmpty() && startsWithMarker(lines.first()));
+}
+
 QString questionOf(const QuestionRecord &record, const QString &title)
 {
     const ListedAnswers answers = listedAnswers(record);
+    const QStringList lines = usedLines(record);
     QString text = QStringLiteral("::") + GiftSyntax::escape(title) + QStringLiteral("::")
-        + textOf(usedLines(record)) + QStringLiteral(" {\n");
+        + (needsPlainMarker(lines, answers.texts) ? QStringLiteral("[plain]") : QString())
+        + textOf(lines) + QStringLiteral(" {\n");
     for (qsizetype i = 0; i < answers.texts.size(); ++i) {
+        const QString &answer = answers.texts[i];
         text += i == answers.right ? QStringLiteral("\t=") : QStringLiteral("\t~");
-        text += GiftSyntax::escape(answers.texts[i]) + QLatin1Char('\n');
+        // A wrong answer that starts like a weight gets its weight written before it, and an
+        // answer that starts like a marker a marker of its own, so that neither is read as one.
+        if (i != answers.right && GiftSyntax::weightLength(answer) > 0)
+            text += QStringLiteral("%0%");
+        if (startsWithMarker(answer))
+            text += QStringLiteral("[plain]");
+        text += GiftSyntax::escape(answer) + QLatin1Char('\n');
     }
     return text + QStringLiteral("}\n");
 }

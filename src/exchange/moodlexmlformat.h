@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "exchange/question.h"
+#include "importcollector.h"
 
 namespace Exchange {
 
 // Moodle XML, the question bank's own export format.
-ParsedFile readMoodleXml(const QString &text);
+void readMoodleXml(QStringView text, ImportCollector &file);
 WrittenFile writeMoodleXml(
     const QList<QuestionFiles::QuestionRecord> &records, const QString &name);
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "exchange/htmltext.h"
 #include "questionfiles/questionrecord.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ struct SourceQuestion
     QStringList answers; // the choices in order
     int right = -1; // index of the right choice
     bool keepSpaces = false; // false: each line and answer loses its leading and trailing spaces
+    HtmlChanges htmlChanges; // what making its HTML plain changed, noted when it is imported
 };
 
 // One problem or note about a question (`question` counts from 1) or about the whole file
@@ -34,14 +36,6 @@ struct Diagnostic
     friend bool operator==(const Diagnostic &, const Diagnostic &) = default;
 };
 
-// What a format's reader gives.
-struct ParsedFile
-{
-    QList<SourceQuestion> questions;
-    QList<Diagnostic> notes;
-    QList<Diagnostic> errors; // problems that refuse the whole file
-};
-
 // A question of the file after fitting: its record, or why it was refused.
 struct ImportedQuestion
 {
@@ -50,11 +44,24 @@ struct ImportedQuestion
     QString refusal;
 };
 
+// Where a file starts a category of questions (GIFT's $CATEGORY:, Moodle XML's category
+// questions): the questions from `firstQuestion` (an index into the questions) on belong to it,
+// up to the next category.
+struct Category
+{
+    int line = 0;
+    QString path; // as the file writes it, such as "$course$/top/Biology/Cells"
+    qsizetype firstQuestion = 0;
+
+    friend bool operator==(const Category &, const Category &) = default;
+};
+
 struct ImportedFile
 {
     QList<ImportedQuestion> questions; // question N is at index N - 1
     QList<Diagnostic> notes;
     QList<Diagnostic> errors; // problems that refuse the whole file
+    QList<Category> categories;
 };
 
 // What a format's writer gives: the bytes of the questions it could write, the numbers (from 1)

@@ -5,43 +5,59 @@
 
 #include "questionfiles/windows1252.h"
 
+#include <algorithm>
+#include <cstring>
+
 using QuestionFiles::QuestionRecord;
 namespace Windows1252 = QuestionFiles::Windows1252;
 
 namespace {
 
 using Exchange::LineLength;
+using Exchange::TextLines;
 
-// One line of the source as it fills the question lines.
-void breakLine(const QString &line, QStringList &out)
+// Breaks one line of the source into question lines, handing each to `take`. Each break looks at
+// no more than a question line's width, so a line of any length costs time in proportion to it.
+template<typename Take> void breakLine(QStringView line, Take take)
 {
-    if (line.size() <= LineLength) {
-        out.append(line);
-        return;
+    while (line.size() > LineLength) {
+        const qsizetype space = line.first(LineLength + 1).lastIndexOf(u' ');
+        const qsizetype cut = space > 0 ? space : LineLength;
+        take(line.first(cut));
+        line = line.sliced(space > 0 ? cut + 1 : cut);
     }
-    QString rest = line;
-    while (rest.size() > LineLength) {
-        const qsizetype space = rest.lastIndexOf(QLatin1Char(' '), LineLength);
-        if (space > 0) {
-            out.append(rest.left(space));
-            rest = rest.mid(space + 1);
-        } else {
-            out.append(rest.left(LineLength));
-            rest = rest.mid(LineLength);
-        }
+    take(line);
+}
+
+// The text broken into question lines, written into the record's first fields; how many lines it
+// needs in all (empty lines at its end not counted).
+qsizetype fitText(QStringList &source, bool keepSpaces, QuestionRecord &record)
+{
+    qsizetype count = 0;
+    qsizetype needed = 0;
+    for (QString &sourceLine : source) {
+        breakLine(keepSpaces ? QStringView(sourceLine) : QStringView(sourceLine).trimmed(),
+            [&](QStringView line) {
+                // Most lines fit as they are: those move, uncopied.
+                if (count < TextLines)
+                    record.fields[std::size_t(count)] = line.size() == sourceLine.size()
+                        ? std::move(sourceLine)
+                        : line.toString();
+                ++count;
+                if (!line.isEmpty())
+                    needed = count;
+            });
     }
-    out.append(rest);
+    return needed;
 }
 
 QString refusalOf(
-    const Exchange::SourceQuestion &question, const QStringList &lines, const QStringList &answers)
+    const Exchange::SourceQuestion &question, qsizetype lines, const QStringList &answers)
 {
     using namespace Exchange;
-    if (!question.refusal.isEmpty())
-        return question.refusal;
-    if (lines.size() > TextLines)
+    if (lines > TextLines)
         return QStringLiteral("the text needs %1 lines of %2 characters; a question has %3")
-            .arg(lines.size())
+            .arg(lines)
             .arg(LineLength)
             .arg(TextLines);
     if (answers.size() > AnswerCount)
@@ -59,26 +75,43 @@ QString refusalOf(
     }
     if (question.right < 0 || question.right >= answers.size())
         return QStringLiteral("no right answer among the choices");
-    if (answers[question.right].isEmpty())
-        return QStringLiteral("the right answer %1 is empty").arg(letterOf(question.right));
     return {};
+}
+
+// Whether the text is all printable ASCII or spaces, as most fields are: the quick check, eight
+// characters at a time.
+bool isPlainAscii(QStringView text)
+{
+    constexpr quint64 Ones = 0x0001000100010001ULL;
+    constexpr quint64 Highs = 0x8000800080008000ULL;
+    const char16_t *characters = text.utf16();
+    quint64 bits = 0;
+    quint64 controls = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        quint64 four[2] = {};
+        std::memcpy(four, characters + i, sizeof four);
+        bits |= four[0] | four[1];
+        // A character below the space.
+        controls |= ((four[0] - Ones * 0x20) & ~four[0]) | ((four[1] - Ones * 0x20) & ~four[1]);
+    }
+    for (; i < text.size(); ++i) {
+        bits |= characters[i];
+        controls |= characters[i] < 0x20 ? Highs : 0;
+    }
+    return (bits & 0xFF80FF80FF80FF80ULL) == 0 && (controls & Highs) == 0;
 }
 
 // Whether the question files can hold every field: the quick check before the one that names
 // what they cannot hold.
 bool storable(const QuestionRecord &record)
 {
-    for (const QString &field : record.fields) {
-        // ASCII is the common case, storable but for line ends; these checks are vectorised.
-        if (QtPrivate::isAscii(field) && !field.contains(QLatin1Char('\n'))
-            && !field.contains(QLatin1Char('\r')))
-            continue;
-        for (const QChar c : field) {
-            if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || !Windows1252::canEncode(c))
-                return false;
-        }
-    }
-    return true;
+    // The slow check of the rest: a line end, or a character the code page lacks.
+    const auto storableCharacter
+        = [](QChar c) { return c != u'\r' && c != u'\n' && Windows1252::canEncode(c); };
+    return std::all_of(record.fields.begin(), record.fields.end(), [&](const QString &field) {
+        return isPlainAscii(field) || std::all_of(field.begin(), field.end(), storableCharacter);
+    });
 }
 
 } // namespace
@@ -141,49 +174,42 @@ QStringList usedLines(const QuestionRecord &record)
     return lines;
 }
 
-QStringList fitLines(const QStringList &lines)
+ImportedQuestion fitQuestion(SourceQuestion &&question)
 {
-    // Most texts fit as they are: they are shared, not copied.
-    const bool fits = std::all_of(
-        lines.begin(), lines.end(), [](const QString &line) { return line.size() <= LineLength; });
-    if (fits && lines.size() <= TextLines)
-        return lines; // empty lines at the end fill empty fields, as if dropped
-    QStringList out;
-    out.reserve(lines.size());
-    for (const QString &line : lines)
-        breakLine(line, out);
-    while (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
-    return out;
-}
-
-ImportedQuestion fitQuestion(const SourceQuestion &question)
-{
-    QStringList lines = question.textLines;
-    QStringList answers = question.answers;
+    ImportedQuestion imported;
+    imported.line = question.line;
+    if (!question.refusal.isEmpty()) {
+        imported.refusal = question.refusal;
+        return imported;
+    }
+    QuestionRecord record;
+    const qsizetype lines = fitText(question.textLines, question.keepSpaces, record);
+    QStringList &answers = question.answers;
     if (!question.keepSpaces) {
-        for (QString &line : lines)
-            line = line.trimmed();
         for (QString &answer : answers)
             answer = answer.trimmed();
     }
-    lines = fitLines(lines);
-
-    ImportedQuestion imported;
-    imported.line = question.line;
     imported.refusal = refusalOf(question, lines, answers);
     if (!imported.refusal.isEmpty())
         return imported;
-    QuestionRecord record;
-    for (qsizetype i = 0; i < std::min(lines.size(), qsizetype(TextLines)); ++i)
-        record.fields[std::size_t(i)] = lines[i];
     for (qsizetype i = 0; i < answers.size(); ++i)
-        record.fields[std::size_t(TextLines + i)] = answers[i];
+        record.fields[std::size_t(TextLines + i)] = std::move(answers[i]);
+    return importRecord(question.line, std::move(record), question.right);
+}
+
+ImportedQuestion importRecord(int line, QuestionRecord &&record, int right, bool plainAscii)
+{
+    ImportedQuestion imported;
+    imported.line = line;
+    if (record.fields[std::size_t(TextLines + right)].isEmpty()) {
+        imported.refusal = QStringLiteral("the right answer %1 is empty").arg(letterOf(right));
+        return imported;
+    }
     // Shared letters: a set of thousands of questions needs no string per right answer.
     static const QString Letters[AnswerCount]
         = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
-    record.fields[QuestionRecord::RightAnswerField] = Letters[question.right];
-    if (!storable(record)) {
+    record.fields[QuestionRecord::RightAnswerField] = Letters[right];
+    if (!plainAscii && !storable(record)) {
         // The code page's refusal names the character and the field, as the editor does.
         imported.refusal = record.toBytes().error().message();
         return imported;

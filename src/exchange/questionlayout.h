@@ -13,16 +13,21 @@ constexpr int AnswerLength = 40;
 constexpr int TextLines = 5;
 constexpr int AnswerCount = 4;
 
-// The question text broken into lines of at most LineLength characters: the source's own breaks
-// are kept, a longer line breaks at its last space that fits (the space dropped) and a word
-// longer than a line is cut. Empty lines at the end are dropped where there are more than five
-// lines; otherwise they stay, for the empty fields they stand for.
-QStringList fitLines(const QStringList &lines);
-
 // The question as a record, or refused with the reason: text of more than five lines, an answer
 // longer than its box, fewer than two or more than four choices, a right answer that is missing
-// or empty, or a character the question files cannot hold.
-ImportedQuestion fitQuestion(const SourceQuestion &question);
+// or empty, or a character the question files cannot hold. The text is broken into lines of at
+// most LineLength characters: the source's own breaks are kept, a longer line breaks at its last
+// space that fits (the space dropped) and a word longer than a line is cut. Fitting takes time in
+// proportion to the text, however long its lines.
+// The question's texts are moved into the record.
+ImportedQuestion fitQuestion(SourceQuestion &&question);
+
+// A question whose fields are already the record's, as a spreadsheet's cells are, with the index
+// of its right answer: imported, or refused when that answer is empty or the question files
+// cannot hold a character of it. `plainAscii` says that every field is known to be printable
+// ASCII, which the question files hold.
+ImportedQuestion importRecord(
+    int line, QuestionFiles::QuestionRecord &&record, int right, bool plainAscii = false);
 
 // The refusal of a question of another type than multiple choice and true/false.
 QString refusedType(const QString &type);

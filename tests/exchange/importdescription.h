@@ -6,6 +6,7 @@
 #include "exchange/formats.h"
 #include "exchange/textdecoding.h"
 
+#include <QStringEncoder>
 #include <QStringList>
 #include <QTest>
 
@@ -13,12 +14,12 @@
 const QString RefusedTail = QStringLiteral(
     ": only multiple choice with one right answer and true/false questions can be imported");
 
-// What reading a file gave, one line per question, note and error, so that a table row states
-// it in a few words: "LINE: field|field|...|right", "LINE: refused: why", "note LINE:N: text",
-// "error LINE: text".
+// What reading a file gave, one line per question, note, error and category, so that a table row
+// states it in a few words: "LINE: field|field|...|right", "LINE: refused: why",
+// "note LINE:N: text", "error LINE: text", "category LINE: path from question N".
 inline QStringList describeImport(Exchange::Format format, const QByteArray &bytes)
 {
-    const Exchange::ImportedFile file = Exchange::importText(format, Exchange::decodeText(bytes));
+    const Exchange::ImportedFile file = Exchange::importText(format, Exchange::decodeBytes(bytes));
     QStringList lines;
     for (const Exchange::ImportedQuestion &question : file.questions) {
         const QString what = question.record
@@ -32,6 +33,11 @@ inline QStringList describeImport(Exchange::Format format, const QByteArray &byt
             QStringLiteral("note %1:%2: %3").arg(note.line).arg(note.question).arg(note.text));
     for (const Exchange::Diagnostic &error : file.errors)
         lines.append(QStringLiteral("error %1: %2").arg(error.line).arg(error.text));
+    for (const Exchange::Category &category : file.categories)
+        lines.append(QStringLiteral("category %1: %2 from question %3")
+                         .arg(category.line)
+                         .arg(category.path)
+                         .arg(category.firstQuestion + 1));
     return lines;
 }
 
@@ -40,7 +46,8 @@ inline void compareImport(Exchange::Format format)
 {
     QFETCH(QByteArray, input);
     QFETCH(QStringList, expected);
-    QCOMPARE(describeImport(format, input), expected);
+    // Compared as one text, so that a failure shows every line.
+    QCOMPARE(describeImport(format, input).join(u'\n'), expected.join(u'\n'));
 }
 
 // What writing gave: the text, then one line per refusal and note: "refused N: why",
@@ -53,6 +60,13 @@ inline QString describeExport(const Exchange::WrittenFile &file)
     for (const Exchange::Diagnostic &note : file.notes)
         text += QStringLiteral("note %1: %2\n").arg(note.question).arg(note.text);
     return text;
+}
+
+// The text in UTF-16 with its byte order mark, as a Windows editor saves "Unicode".
+inline QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
 }
 
 // A record from "field|field|...|right".

@@ -52,7 +52,9 @@ static void addAikenRefusals()
                QStringLiteral("5: \u00e9t\u00e9?|||||a|b|||A")};
     QTest::newRow("Windows-1252 input")
         << QByteArray("\x93Q\x94\nA. \xe0\nB. b\nANSWER: A")
-        << QStringList {QStringLiteral("1: \u201cQ\u201d|||||\u00e0|b|||A")};
+        << QStringList {QStringLiteral("1: \u201cQ\u201d|||||\u00e0|b|||A"),
+               QStringLiteral(
+                   "note 1:0: this line is not UTF-8: the file is read as Windows-1252")};
 }
 
 void TstAikenFormat::read_data()
@@ -80,6 +82,18 @@ void TstAikenFormat::read_data()
         << QStringList {QStringLiteral("1: The quick brown fox jumps over the lazy dog|and runs "
                                        "far away.||||a|b|||B")};
     addAikenRefusals();
+    QTest::newRow("a question without ANSWER: before the next")
+        << QByteArray("Q1?\nA) a\nB) b\n\nQ2?\nA)c\nB)d\nANSWER: B\n\nANSWER: A\nQ3\nA. e\n"
+                      "B. f\nANSWER: B, C")
+        << QStringList {
+               QStringLiteral(
+                   "1: refused: no ANSWER: line before the next question starts on line 5"),
+               QStringLiteral("5: Q2?|||||c|d|||B"),
+               QStringLiteral("11: refused: several right answers") + RefusedTail,
+               QStringLiteral("note 10:0: an ANSWER: line with no question before it, left out")};
+    QTest::newRow("UTF-16 with its byte order mark") << utf16(
+        QStringLiteral("Caf\u00e9?\r\nA. a\r\nB. b\r\nANSWER: B\r\n"),
+        QStringConverter::Utf16LE) << QStringList {QStringLiteral("1: Caf\u00e9?|||||a|b|||B")};
 }
 
 void TstAikenFormat::read()

@@ -16,6 +16,7 @@ class TstCsvFormat : public QObject
 private slots:
     void read_data();
     void read();
+    void write_data();
     void write();
 };
 
@@ -59,7 +60,19 @@ void TstCsvFormat::read_data()
         << QStringList {QStringLiteral("2: refused: the right answer C is empty")};
     QTest::newRow("Windows-1252 with a BOM-less header")
         << Header + "Caf\xe9,,,,,\x80,b,,,A\n"
-        << QStringList {QStringLiteral("2: Caf\u00e9|||||\u20ac|b|||A")};
+        << QStringList {QStringLiteral("2: Caf\u00e9|||||\u20ac|b|||A"),
+               QStringLiteral(
+                   "note 2:0: this line is not UTF-8: the file is read as Windows-1252")};
+    QTest::newRow("UTF-16 with its byte order mark") << utf16(
+        QString::fromLatin1(Header) + QStringLiteral("Caf\u00e9,,,,,a,b,,,A\r\n"),
+        QStringConverter::Utf16LE) << QStringList {QStringLiteral("2: Caf\u00e9|||||a|b|||A")};
+    QTest::newRow("one apostrophe taken off a formula-like cell")
+        << Header + "'=1+1,'+x,'-,'@a,'\tt,'a,''=b,''c,'x,A\n"
+        << QStringList {QStringLiteral("2: =1+1|+x|-|@a|\tt|'a|'=b|''c|'x|A")};
+    QTest::newRow("a quote never closed")
+        << Header + "Q,,,,,a,b,,,A\n\"R,,,,,a,b,,,A\nS,,,,,a,b,,,A\n"
+        << QStringList {QStringLiteral("2: Q|||||a|b|||A"),
+               QStringLiteral("error 3: a quote opened on this line is never closed")};
     QTest::newRow("character the code page lacks")
         << QByteArray("\xef\xbb\xbf") + Header + "\xe2\x9c\x93,,,,,a,b,,,A\n"
         << QStringList {QStringLiteral("2: refused: Cannot save \"\u2713\" in question line 1.")};
@@ -73,14 +86,33 @@ void TstCsvFormat::read()
     compareImport(Format::Csv);
 }
 
+void TstCsvFormat::write_data()
+{
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("quoting, refused")
+        << QStringList {QStringLiteral(" a, \"b\"|;||||x|y|||B"), QStringLiteral("Q|||||x|y|||")}
+        << QString::fromLatin1(Header)
+            + QStringLiteral("\" a, \"\"b\"\"\",\";\",,,,x,y,,,B\r\n"
+                             "refused 2: the right answer \"\" is not one of A to D\n");
+    QTest::newRow("cells a spreadsheet would take for formulas")
+        << QStringList {QStringLiteral("=1+1|+x|-|@a|\tt|'a|'=b|''-c|=HYPERLINK(\"x\")|A"),
+               QStringLiteral("\rQ|||||a|b|||A")}
+        << QString::fromLatin1(Header)
+            + QStringLiteral("'=1+1,'+x,'-,'@a,'\tt,'a,''=b,'''-c,\"'=HYPERLINK(\"\"x\"\")\",A\r\n"
+                             "\"'\rQ\",,,,,a,b,,,A\r\n");
+}
+
 void TstCsvFormat::write()
 {
-    const QList<QuestionRecord> records = {recordOf(QStringLiteral(" a, \"b\"|;||||x|y|||B")),
-        recordOf(QStringLiteral("Q|||||x|y|||"))};
-    QCOMPARE(describeExport(Exchange::exportRecords(Format::Csv, records, QStringLiteral("s"))),
-        QString::fromLatin1(Header)
-            + QStringLiteral("\" a, \"\"b\"\"\",\";\",,,,x,y,,,B\r\n"
-                             "refused 2: the right answer \"\" is not one of A to D\n"));
+    QFETCH(QStringList, records);
+    QFETCH(QString, expected);
+    QList<QuestionRecord> list;
+    for (const QString &record : records)
+        list.append(recordOf(record));
+    QCOMPARE(
+        describeExport(Exchange::exportRecords(Format::Csv, list, QStringLiteral("s"))), expected);
 }
 
 QTEST_GUILESS_MAIN(TstCsvFormat)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exchange/bounds.h"
 #include "importdescription.h"
 
 #include <QTest>
@@ -78,21 +79,80 @@ static void addMoodleXmlRefusals()
         << QStringList {QStringLiteral("error 1: not well-formed XML: Premature end of document.")};
 }
 
+// The rows of what files from the learning platform and from teachers hold, which were read
+// wrongly once.
+static void addFaultRows()
+{
+    QTest::newRow("mixed content")
+        << quiz(multichoice("First line<br/>Second line", twoAnswers(), "html")
+               + multichoice("One<p>two &amp;amp; three</p>", twoAnswers(), "plain_text"))
+        << QStringList {QStringLiteral("3: First line|Second line||||a|b|||B"),
+               QStringLiteral("4: One|two & three||||a|b|||B")};
+    QTest::newRow("named entities")
+        << quiz(multichoice("<![CDATA[<p>fran&ccedil;ais &frac12; &Eacute;t&eacute;</p>]]>",
+               twoAnswers(), "html"))
+        << QStringList {QStringLiteral("3: fran\u00e7ais \u00bd \u00c9t\u00e9|||||a|b|||B")};
+    QTest::newRow("answers take their question's format") << quiz(
+        "<question type=\"multichoice\"><questiontext format=\"html\"><text>"
+        "&lt;p&gt;Q&lt;/p&gt;</text></questiontext>"
+        "<answer fraction=\"100\"><text>&lt;p&gt;yes&lt;/p&gt;</text></answer>"
+        "<answer fraction=\"0\" format=\"plain_text\"><text>&lt;p&gt;</text></answer>"
+        "</question>\n") << QStringList {QStringLiteral("3: Q|||||yes|<p>|||A")};
+    QTest::newRow("the platform's auto format keeps line ends")
+        << quiz(multichoice("One\nTwo &lt;b&gt;bold&lt;/b&gt;", twoAnswers(), "moodle_auto_format"))
+        << QStringList {QStringLiteral("3: One|Two bold||||a|b|||B"),
+               QStringLiteral("note 3:0: HTML formatting dropped (bold, colours, headings, list "
+                              "bullets): questions show plain text")};
+    QTest::newRow("true/false written in another language")
+        << quiz("<question type=\"truefalse\"><questiontext><text>Sky blue?</text>"
+                "</questiontext>"
+               + answer("100", "Verdadero") + answer("0", "Falso") + "</question>\n")
+        << QStringList {QStringLiteral("3: Sky blue?|||||True|False|||A")};
+    QTest::newRow("an image the old way")
+        << quiz("<question type=\"multichoice\"><questiontext format=\"html\"><text>Q</text>"
+                "</questiontext><image>a.png</image><image_base64>iVBORw0K</image_base64>"
+               + twoAnswers() + "</question>\n")
+        << QStringList {
+               QStringLiteral("3: refused: the text embeds <img>, which a question cannot show")};
+    const QByteArray longerThanAnyQuestion(Exchange::Bounds::MaxQuestionChars + 10, 'x');
+    QTest::newRow("a text longer than any question, then a question")
+        << quiz(multichoice(longerThanAnyQuestion + "\n\n", twoAnswers())
+               + multichoice("Q", twoAnswers()))
+        << QStringList {QStringLiteral("3: refused: more than 1048576 characters: longer than "
+                                       "any question"),
+               QStringLiteral("6: Q|||||a|b|||B")};
+    QTest::newRow("markup longer than any question")
+        << quiz("<question type=\"" + longerThanAnyQuestion + "\">\n</question>\n")
+        << QStringList {QStringLiteral("error 3: markup of more than 1048576 characters: this "
+                                       "is no file of questions")};
+    QTest::newRow("categories") << quiz(
+        "<question type=\"category\"><category><text>$course$/top/Biology</text>"
+        "</category></question>\n"
+        + multichoice("Q", twoAnswers()))
+                                << QStringList {QStringLiteral("4: Q|||||a|b|||B"),
+                                       QStringLiteral(
+                                           "category 3: $course$/top/Biology from question 1")};
+}
+
 void TstMoodleXmlFormat::read_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("plain text keeps spaces and lines; category skipped") << quiz(
-        "<question type=\"category\"><category><text>$course$/top/x</text></category>"
-        "</question>\n"
-        + multichoice(" one \n\n three",
-            answer("0", "a") + answer("100.0000000", "b") + answer("0", "")
-                + answer("0", "d"))) << QStringList {QStringLiteral("4:  one || three|||a|b||d|B")};
+    QTest::newRow("plain text keeps spaces and lines; category kept")
+        << quiz("<question type=\"category\"><category><text>$course$/top/x</text></category>"
+                "</question>\n"
+               + multichoice(" one \n\n three",
+                   answer("0", "a") + answer("100.0000000", "b") + answer("0", "")
+                       + answer("0", "d")))
+        << QStringList {QStringLiteral("4:  one || three|||a|b||d|B"),
+               QStringLiteral("category 3: $course$/top/x from question 1")};
     QTest::newRow("html made plain")
         << quiz(multichoice("<![CDATA[<p>Is <b>x</b> &lt; y&nbsp;?</p>\n<p>Sure</p>]]>",
                answer("100", "<![CDATA[<p>yes</p>]]>") + answer("0", "no"), "html"))
-        << QStringList {QStringLiteral("3: Is x < y ?|Sure||||yes|no|||A")};
+        << QStringList {QStringLiteral("3: Is x < y ?|Sure||||yes|no|||A"),
+               QStringLiteral("note 3:0: HTML formatting dropped (bold, colours, headings, list "
+                              "bullets): questions show plain text")};
     QTest::newRow("embedded image")
         << quiz(multichoice(
                "<![CDATA[<p><img src=\"@@PLUGINFILE@@/a.png\"></p>]]>", twoAnswers(), "html"))
@@ -108,6 +168,7 @@ void TstMoodleXmlFormat::read_data()
         << QStringList {QStringLiteral("3: Q|||||a|b|||B"),
                QStringLiteral("note 3:1: negative fractions of wrong answers dropped")};
     addMoodleXmlRefusals();
+    addFaultRows();
 }
 
 void TstMoodleXmlFormat::read()

@@ -32,6 +32,14 @@ const QStringList Common = {
         "An answer of exactly forty characters...|<a>|&lt;|\"x\", y;z|D"),
     QStringLiteral("Only two?|||||yes|no|||A"),
     QStringLiteral("{T}|||||True|False|||A"),
+    QStringLiteral("[html]<i>not html</i>|a  b|&amp;c|||%50%5|[plain]y|=%100%x|z|B"),
+    QStringLiteral("|second||fourth||a|b|||A"),
+};
+
+// Cells a spreadsheet would take for formulas, some already guarded by an apostrophe, which CSV
+// writes with one more apostrophe; and what Moodle XML holds as it is.
+const QStringList FormulaLike = {
+    QStringLiteral("=1+1|+x|-|@a|'=b|''-c|'plain|\tt|=HYPERLINK(\"x\")|D"),
 };
 
 // What only Moodle XML and CSV keep: spaces at the ends of lines, empty lines between lines,
@@ -64,8 +72,8 @@ void TstRoundTrip::roundTrip_data()
     QTest::addColumn<Format>("format");
     QTest::addColumn<QStringList>("records");
 
-    QTest::newRow("csv") << Format::Csv << Common + Spaces;
-    QTest::newRow("moodle-xml") << Format::MoodleXml << Common + Spaces;
+    QTest::newRow("csv") << Format::Csv << Common + Spaces + FormulaLike;
+    QTest::newRow("moodle-xml") << Format::MoodleXml << Common + Spaces + FormulaLike;
     QTest::newRow("gift") << Format::Gift << Common;
     QTest::newRow("aiken") << Format::Aiken << OneLine;
 }

@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # cmake -DCLANG_FORMAT=... -DSOURCE_DIR=... -P check-format.cmake
+cmake_minimum_required(VERSION 3.25)
+
 # Runs clang-format --dry-run --Werror over the C++ files git tracks; any file it would change
 # fails the check and is named with the lines concerned.
 
