@@ -4,6 +4,7 @@
 #include "support/questionfixtures.h"
 #include "support/simulatedfulldisk.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QMap>
 #include <QProcess>
@@ -83,11 +84,14 @@ TstConvertProgram::Run TstConvertProgram::run(QStringList arguments) const
     process.start(QString::fromUtf8(CONVERT_PROGRAM), arguments);
     if (!process.waitForFinished(30000))
         return {};
-    // Messages name the temporary folder DIR, as the arguments do.
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError())
+    // Messages name the temporary folder DIR, as the arguments do, with '/' between folders
+    // (they write paths with the system's separators). Windows ends text lines with CR LF.
+    const QString errors = QDir::fromNativeSeparators(
+        QString::fromLocal8Bit(process.readAllStandardError().replace("\r\n", "\n")))
                                .trimmed()
                                .replace(m_dir->path(), QStringLiteral("DIR"));
-    return {process.exitCode(), process.readAllStandardOutput(), errors.split(QLatin1Char('\n'))};
+    return {process.exitCode(), process.readAllStandardOutput().replace("\r\n", "\n"),
+        errors.split(QLatin1Char('\n'))};
 }
 
 QMap<QString, QByteArray> TstConvertProgram::dataFiles() const

@@ -37,6 +37,7 @@ private slots:
     void hostileEntry();
 };
 
+#ifdef Q_OS_UNIX
 namespace {
 
 const QByteArray OutsideBytes = "outside the data folder\r\n";
@@ -61,6 +62,7 @@ bool makeEntry(const QString &kind, const QByteArray &path, const QString &outsi
 }
 
 } // namespace
+#endif
 
 void TstHostileEntries::hostileEntry_data()
 {
