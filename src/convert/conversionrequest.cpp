@@ -64,8 +64,9 @@ Usage<std::monostate> readExport(const CommandLine::Outcome &parsed, ConversionR
         request.format = Format::Gift;
     if (request.force && request.output.isEmpty())
         return UsageError {QStringLiteral("--force goes with -o FILE")};
-    if (parsed.isSet(optionName("set")) || request.append || parsed.isSet(optionName("from")))
-        return UsageError {QStringLiteral("--set, --append and --from go with import")};
+    if (parsed.isSet(optionName("set")) || request.append || parsed.isSet(optionName("from"))
+        || request.show)
+        return UsageError {QStringLiteral("--set, --append, --from and --show go with import")};
     return std::monostate {};
 }
 
@@ -76,13 +77,18 @@ CommandLine::Program convertProgram()
     const QString format = QStringLiteral("FORMAT");
     return {
         QStringLiteral("torvale-convert"),
-        QStringLiteral("Moves questions between the data folder and GIFT, Aiken, Moodle XML "
-                       "and CSV files.\n"
-                       "  torvale-convert import FILE --set NAME [--append] [--from FORMAT]\n"
-                       "  torvale-convert import FILE --pool [--from FORMAT]\n"
-                       "  torvale-convert export SET [--to FORMAT] [-o FILE [--force]]\n"
-                       "  torvale-convert export --pool [--to FORMAT] [-o FILE [--force]]\n"
-                       "FORMAT is gift, aiken, moodle-xml or csv."),
+        QStringLiteral(
+            "Moves questions between the data folder and GIFT, Aiken, Moodle XML and CSV files.\n"
+            "  torvale-convert import FILE --set NAME [--append] [--from FORMAT] [--show]\n"
+            "  torvale-convert import FILE --pool [--from FORMAT] [--show]\n"
+            "  torvale-convert export SET [--to FORMAT] [-o FILE [--force]]\n"
+            "  torvale-convert export --pool [--to FORMAT] [-o FILE [--force]]\n"
+            "FORMAT is gift, aiken, moodle-xml or csv. An import reads a regular file of at most\n"
+            "50 MiB, or standard input for FILE -. An export writes to standard output, or with\n"
+            "-o to a new regular file (an existing one with --force); never to a link, folder,\n"
+            "pipe or device. The last line says \"N imported, M refused\" or \"N exported, M\n"
+            "refused\". Exit status: 0 when every question was converted, 1 when one was refused\n"
+            "or a file could not be read or written, 2 when the command line is wrong."),
         false,
         {
             option({QStringLiteral("set")}, QStringLiteral("Import into the set NAME."),
@@ -93,9 +99,12 @@ CommandLine::Program convertProgram()
                 format),
             option({QStringLiteral("to")}, QStringLiteral("The format exported (gift)."), format),
             option({QStringLiteral("o"), QStringLiteral("output")},
-                QStringLiteral("Write to FILE instead of standard output."),
+                QStringLiteral(
+                    "Write to the regular file FILE; - is standard output, the default."),
                 QStringLiteral("FILE")),
             option({QStringLiteral("force")}, QStringLiteral("Replace the output file.")),
+            option({QStringLiteral("show")},
+                QStringLiteral("Print each question imported: its ten fields as they are stored.")),
             option({QStringLiteral("dry-run")}, QStringLiteral("Check and report; write nothing.")),
             option({QStringLiteral("keep-going")},
                 QStringLiteral("Convert the questions that are fine and report the others.")),
@@ -112,6 +121,7 @@ Usage<ConversionRequest> requestOf(const CommandLine::Outcome &parsed)
     request.append = parsed.isSet(optionName("append"));
     request.output = parsed.value(optionName("output"));
     request.force = parsed.isSet(optionName("force"));
+    request.show = parsed.isSet(optionName("show"));
     request.dryRun = parsed.isSet(optionName("dry-run"));
     request.keepGoing = parsed.isSet(optionName("keep-going"));
     request.dataFolder = parsed.dataFolder;
