@@ -79,7 +79,8 @@ Outcome run(QStringList arguments, const QString &folder, const QString &input)
     for (QByteArray &argument : encoded)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    const QByteArray inputName = QFile::encodeName(input);
+    const QByteArray inputName
+        = QFile::encodeName(QString(input).replace(QStringLiteral("DIR/"), folder + u'/'));
     const QByteArray outName = QFile::encodeName(outPath);
     const QByteArray errorName = QFile::encodeName(errorPath);
 
