@@ -84,11 +84,14 @@ CommandLine::Program convertProgram()
             "  torvale-convert export SET [--to FORMAT] [-o FILE [--force]]\n"
             "  torvale-convert export --pool [--to FORMAT] [-o FILE [--force]]\n"
             "FORMAT is gift, aiken, moodle-xml or csv. An import reads a regular file of at most\n"
-            "50 MiB, or standard input for FILE -. An export writes to standard output, or with\n"
-            "-o to a new regular file (an existing one with --force); never to a link, folder,\n"
-            "pipe or device. The last line says \"N imported, M refused\" or \"N exported, M\n"
-            "refused\". Exit status: 0 when every question was converted, 1 when one was refused\n"
-            "or a file could not be read or written, 2 when the command line is wrong."),
+            "50 MiB, or standard input for FILE -: UTF-8, UTF-16 with a byte order mark, or else\n"
+            "Windows-1252 with a note. An export writes to standard output, or with -o to a new\n"
+            "regular file (an existing one with --force); never to a link, folder, pipe or\n"
+            "device. CSV cells that a spreadsheet would take for formulas get a leading\n"
+            "apostrophe, which an import takes off. The last line says \"N imported, M\n"
+            "refused\" or \"N exported, M refused\". Exit status: 0 when every question was\n"
+            "converted, 1 when one was refused or a file could not be read or written, 2 when\n"
+            "the command line is wrong."),
         false,
         {
             option({QStringLiteral("set")}, QStringLiteral("Import into the set NAME."),
@@ -102,7 +105,8 @@ CommandLine::Program convertProgram()
                 QStringLiteral(
                     "Write to the regular file FILE; - is standard output, the default."),
                 QStringLiteral("FILE")),
-            option({QStringLiteral("force")}, QStringLiteral("Replace the output file.")),
+            option(
+                {QStringLiteral("force")}, QStringLiteral("Replace an output file that exists.")),
             option({QStringLiteral("show")},
                 QStringLiteral("Print each question imported: its ten fields as they are stored.")),
             option({QStringLiteral("dry-run")}, QStringLiteral("Check and report; write nothing.")),
