@@ -35,9 +35,12 @@ long milliseconds(const timeval &time)
 }
 
 // In the child between fork() and exec(): only calls that are safe there.
-[[noreturn]] void becomeProgram(
-    char *const *argv, const char *input, const char *outPath, const char *errorPath)
+[[noreturn]] void becomeProgram(char *const *argv, const char *folder, const char *input,
+    const char *outPath, const char *errorPath)
 {
+    // Whatever it writes by a relative name lands in the test's folder, not in the build's.
+    if (::chdir(folder) != 0)
+        ::_exit(127);
     const int in = ::open(input, O_RDONLY);
     const int out = ::open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int error = ::open(errorPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -79,6 +82,7 @@ Outcome run(QStringList arguments, const QString &folder, const QString &input)
     for (QByteArray &argument : encoded)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    const QByteArray folderName = QFile::encodeName(folder);
     const QByteArray inputName
         = QFile::encodeName(QString(input).replace(QStringLiteral("DIR/"), folder + u'/'));
     const QByteArray outName = QFile::encodeName(outPath);
@@ -86,8 +90,8 @@ Outcome run(QStringList arguments, const QString &folder, const QString &input)
 
     const pid_t child = ::fork();
     if (child == 0)
-        becomeProgram(
-            argv.data(), inputName.constData(), outName.constData(), errorName.constData());
+        becomeProgram(argv.data(), folderName.constData(), inputName.constData(),
+            outName.constData(), errorName.constData());
     Outcome outcome;
     if (child < 0)
         return outcome;

@@ -22,10 +22,10 @@ struct Outcome
     long cpuMilliseconds = -1; // user and system time
 };
 
-// Runs torvale-convert with the arguments, "DIR/" in them standing for `folder`, and standard
-// input read from `input` (where "DIR/" stands for it too). A run that takes more than a minute
-// (waiting on a pipe, say) is ended by SIGALRM, and one that takes far more memory than it should
-// ends when it reaches 2 GiB (except under a sanitizer, which needs more).
+// Runs torvale-convert in `folder` with the arguments, "DIR/" in them standing for `folder`, and
+// standard input read from `input` (where "DIR/" stands for it too). A run that takes more than a
+// minute (waiting on a pipe, say) is ended by SIGALRM, and one that takes far more memory than it
+// should ends when it reaches 2 GiB (except under a sanitizer, which needs more).
 Outcome run(QStringList arguments, const QString &folder,
     const QString &input = QStringLiteral("/dev/null"));
 
