@@ -15,6 +15,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 using QuestionFiles::QuestionFileError;
 using QuestionFiles::Result;
@@ -124,6 +128,10 @@ Result<QByteArray> readInput(const QString &file)
     QFile input;
     qint64 size = 0;
     if (isStandardInput(file)) {
+#ifdef Q_OS_WIN
+        // The bytes as they are: text mode would drop carriage returns and stop at a Ctrl-Z.
+        _setmode(_fileno(stdin), _O_BINARY);
+#endif
         if (!input.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered))
             return QuestionFileError::cannotRead(inputName(file), input.errorString());
         // Redirected from a file, standard input has a size to check up front.

@@ -9,6 +9,11 @@
 #include <cerrno>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 using QuestionFiles::QuestionFileError;
 using QuestionFiles::Status;
 using QuestionFiles::success;
@@ -47,6 +52,11 @@ Status OutputTarget::write(const QByteArray &bytes) const
     if (const Status allowed = check(); !allowed)
         return allowed;
     if (isStandardOutput()) {
+#ifdef Q_OS_WIN
+        // The bytes as the writer made them, as a file gets them: text mode would write a
+        // carriage return before every line feed, also inside a CSV cell or an XML text.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout)
                 != std::size_t(bytes.size())
             || std::fflush(stdout) != 0)
