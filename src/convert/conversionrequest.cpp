@@ -64,8 +64,9 @@ Usage<std::monostate> readExport(const CommandLine::Outcome &parsed, ConversionR
         request.format = Format::Gift;
     if (request.force && request.output.isEmpty())
         return UsageError {QStringLiteral("--force goes with -o FILE")};
-    if (parsed.isSet(optionName("set")) || request.append || parsed.isSet(optionName("from")))
-        return UsageError {QStringLiteral("--set, --append and --from go with import")};
+    if (parsed.isSet(optionName("set")) || request.append || parsed.isSet(optionName("from"))
+        || request.show)
+        return UsageError {QStringLiteral("--set, --append, --from and --show go with import")};
     return std::monostate {};
 }
 
@@ -76,13 +77,21 @@ CommandLine::Program convertProgram()
     const QString format = QStringLiteral("FORMAT");
     return {
         QStringLiteral("torvale-convert"),
-        QStringLiteral("Moves questions between the data folder and GIFT, Aiken, Moodle XML "
-                       "and CSV files.\n"
-                       "  torvale-convert import FILE --set NAME [--append] [--from FORMAT]\n"
-                       "  torvale-convert import FILE --pool [--from FORMAT]\n"
-                       "  torvale-convert export SET [--to FORMAT] [-o FILE [--force]]\n"
-                       "  torvale-convert export --pool [--to FORMAT] [-o FILE [--force]]\n"
-                       "FORMAT is gift, aiken, moodle-xml or csv."),
+        QStringLiteral(
+            "Moves questions between the data folder and GIFT, Aiken, Moodle XML and CSV files.\n"
+            "  torvale-convert import FILE --set NAME [--append] [--from FORMAT] [--show]\n"
+            "  torvale-convert import FILE --pool [--from FORMAT] [--show]\n"
+            "  torvale-convert export SET [--to FORMAT] [-o FILE [--force]]\n"
+            "  torvale-convert export --pool [--to FORMAT] [-o FILE [--force]]\n"
+            "FORMAT is gift, aiken, moodle-xml or csv. An import reads a regular file of at most\n"
+            "50 MiB, or standard input for FILE -: UTF-8, UTF-16 with a byte order mark, or else\n"
+            "Windows-1252 with a note. An export writes to standard output, or with -o to a new\n"
+            "regular file (an existing one with --force); never to a link, folder, pipe or\n"
+            "device. CSV cells that a spreadsheet would take for formulas get a leading\n"
+            "apostrophe, which an import takes off. The last line says \"N imported, M\n"
+            "refused\" or \"N exported, M refused\". Exit status: 0 when every question was\n"
+            "converted, 1 when one was refused or a file could not be read or written, 2 when\n"
+            "the command line is wrong."),
         false,
         {
             option({QStringLiteral("set")}, QStringLiteral("Import into the set NAME."),
@@ -93,9 +102,13 @@ CommandLine::Program convertProgram()
                 format),
             option({QStringLiteral("to")}, QStringLiteral("The format exported (gift)."), format),
             option({QStringLiteral("o"), QStringLiteral("output")},
-                QStringLiteral("Write to FILE instead of standard output."),
+                QStringLiteral(
+                    "Write to the regular file FILE; - is standard output, the default."),
                 QStringLiteral("FILE")),
-            option({QStringLiteral("force")}, QStringLiteral("Replace the output file.")),
+            option(
+                {QStringLiteral("force")}, QStringLiteral("Replace an output file that exists.")),
+            option({QStringLiteral("show")},
+                QStringLiteral("Print each question imported: its ten fields as they are stored.")),
             option({QStringLiteral("dry-run")}, QStringLiteral("Check and report; write nothing.")),
             option({QStringLiteral("keep-going")},
                 QStringLiteral("Convert the questions that are fine and report the others.")),
@@ -112,6 +125,7 @@ Usage<ConversionRequest> requestOf(const CommandLine::Outcome &parsed)
     request.append = parsed.isSet(optionName("append"));
     request.output = parsed.value(optionName("output"));
     request.force = parsed.isSet(optionName("force"));
+    request.show = parsed.isSet(optionName("show"));
     request.dryRun = parsed.isSet(optionName("dry-run"));
     request.keepGoing = parsed.isSet(optionName("keep-going"));
     request.dataFolder = parsed.dataFolder;

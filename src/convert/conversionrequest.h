@@ -20,12 +20,13 @@ struct ConversionRequest
     enum class Direction { Import, Export };
 
     Direction direction = Direction::Import;
-    QString file; // import: the file read
+    QString file; // import: the file read; - for standard input
     QString setName; // the set imported into or exported; empty for the pool
     bool append = false;
     std::optional<Format> format; // import: --from (detected when missing); export: --to
-    QString output; // export: -o FILE; empty for standard output
+    QString output; // export: -o FILE; empty or - for standard output
     bool force = false;
+    bool show = false; // import: print each question as it is stored
     bool dryRun = false;
     bool keepGoing = false;
     QString dataFolder; // empty for the default one

@@ -4,13 +4,10 @@
 #include "exporter.h"
 
 #include "exchange/formats.h"
+#include "outputtarget.h"
 #include "questionfiles/datafolder.h"
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
-
-#include <QFile>
-#include <QSaveFile>
-#include <cstdio>
 
 using QuestionFiles::DataFolder;
 using QuestionFiles::QuestionFileError;
@@ -19,7 +16,6 @@ using QuestionFiles::QuestionRecord;
 using QuestionFiles::QuestionSets;
 using QuestionFiles::Result;
 using QuestionFiles::Status;
-using QuestionFiles::success;
 
 namespace Convert {
 
@@ -34,14 +30,21 @@ struct Source
     QList<int> numbers;
 };
 
-Result<Source> readSet(const DataFolder &data, const QString &name)
+// What is read, or the message that says why it cannot be.
+using Read = Result<Source, QString>;
+
+Read readSet(const DataFolder &data, const QString &name)
 {
     const QuestionSets sets(data.setsPath());
     if (!sets.exists(name))
-        return QuestionFileError::setMissing(name);
+        return QStringLiteral("There is no set named %1.").arg(name);
     Result<QList<QuestionRecord>> records = sets.readRecords(name);
-    if (!records)
-        return records.error();
+    if (!records) {
+        // It was there a moment ago.
+        if (records.error().kind() == QuestionFileError::Kind::FileMissing)
+            return QuestionFileError::setMissing(name).message();
+        return records.error().message();
+    }
     Source source;
     source.records = std::move(records).value();
     for (qsizetype i = 0; i < source.records.size(); ++i) {
@@ -52,17 +55,17 @@ Result<Source> readSet(const DataFolder &data, const QString &name)
     return source;
 }
 
-Result<Source> readPool(const DataFolder &data)
+Read readPool(const DataFolder &data)
 {
     const QuestionPool pool(data.poolPath());
     const Result<std::vector<int>> numbers = pool.numbers();
     if (!numbers)
-        return numbers.error();
+        return numbers.error().message();
     Source source;
     for (const int number : numbers.value()) {
         const Result<QuestionRecord> record = pool.read(number);
         if (!record)
-            return record.error();
+            return record.error().message();
         source.records.append(record.value());
         source.files.append(pool.pathOf(number));
         source.lines.append(1);
@@ -71,35 +74,21 @@ Result<Source> readPool(const DataFolder &data)
     return source;
 }
 
-// Writes the bytes to the file named, whole or not at all, never over a file without --force.
-Status writeOutput(const ConversionRequest &request, const QByteArray &bytes)
-{
-    if (request.output.isEmpty()) {
-        if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout)
-                != std::size_t(bytes.size())
-            || std::fflush(stdout) != 0)
-            return QuestionFileError::cannotWrite(
-                QStringLiteral("standard output"), qt_error_string(errno));
-        return success();
-    }
-    if (QFile::exists(request.output) && !request.force)
-        return QuestionFileError::cannotWrite(
-            request.output, QStringLiteral("the file exists; give --force to replace it"));
-    QSaveFile file(request.output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QuestionFileError::cannotWrite(request.output, file.errorString());
-    return success();
-}
-
 } // namespace
 
 int runExport(const ConversionRequest &request, Report &report)
 {
+    // Checked first, so that a target refused costs no reading, and a dry run says it too.
+    const OutputTarget target(request.output, request.force);
+    if (const Status allowed = target.check(); !allowed) {
+        report.error(allowed.error().message());
+        return 1;
+    }
     const DataFolder data = DataFolder::forOption(request.dataFolder);
     const bool pool = request.setName.isEmpty();
-    const Result<Source> read = pool ? readPool(data) : readSet(data, request.setName);
+    const Read read = pool ? readPool(data) : readSet(data, request.setName);
     if (!read) {
-        report.error(read.error().message());
+        report.error(read.error());
         return 1;
     }
     const Source &source = read.value();
@@ -118,12 +107,12 @@ int runExport(const ConversionRequest &request, Report &report)
     if (report.refused > 0 && !request.keepGoing)
         return 1;
     if (!request.dryRun) {
-        if (const Status status = writeOutput(request, written.bytes); !status) {
+        if (const Status status = target.write(written.bytes); !status) {
             report.error(status.error().message());
             return 1;
         }
     }
-    report.exported = int(source.records.size()) - report.refused;
+    report.converted = int(source.records.size()) - report.refused;
     return report.refused > 0 ? 1 : 0;
 }
 

@@ -5,11 +5,14 @@
 
 #include "exchange/formats.h"
 #include "exchange/textdecoding.h"
+#include "inputfile.h"
 #include "questionfiles/datafolder.h"
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
+#include "questionlisting.h"
 
-#include <QFile>
+#include <cerrno>
+#include <cstdio>
 
 using QuestionFiles::DataFolder;
 using QuestionFiles::QuestionFileError;
@@ -28,22 +31,28 @@ using Exchange::ImportedQuestion;
 
 namespace {
 
+// The questions that go into the data folder, and where each stands in the file.
+struct Accepted
+{
+    QList<QuestionRecord> records;
+    QList<int> numbers; // counting from 1, as the messages do
+    QList<int> lines;
+};
+
 Status importIntoSet(
     const DataFolder &data, const ConversionRequest &request, const QList<QuestionRecord> &records)
 {
     const QuestionSets sets(data.setsPath());
-    const bool exists = sets.exists(request.setName);
-    if (exists && !request.append)
+    if (sets.exists(request.setName) && !request.append)
         return QuestionFileError::cannotWrite(sets.pathOf(request.setName),
             QStringLiteral("the set exists; give --append to add to it"));
     if (const Status room = sets.checkRoom(request.setName, int(records.size())); !room)
         return room;
-    if (request.dryRun)
+    // Nothing to add makes no set: an empty one would only stand in the way of the next try.
+    if (request.dryRun || records.isEmpty())
         return success();
     if (const Result<bool> made = data.create(); !made)
         return made.error();
-    if (records.isEmpty())
-        return exists ? success() : sets.start(request.setName);
     return sets.append(request.setName, records);
 }
 
@@ -53,7 +62,7 @@ Status importIntoPool(const DataFolder &data, const ConversionRequest &request,
     const QuestionPool pool(data.poolPath());
     if (const Status room = pool.checkRoom(int(records.size())); !room)
         return room;
-    if (request.dryRun)
+    if (request.dryRun || records.isEmpty())
         return success();
     if (const Result<bool> made = data.create(); !made)
         return made.error();
@@ -74,68 +83,110 @@ Status importIntoPool(const DataFolder &data, const ConversionRequest &request,
     return success();
 }
 
+// The text of the input; no value when it cannot be read, the report saying why.
+std::optional<Exchange::DecodedText> readText(const ConversionRequest &request, Report &report)
+{
+    const Result<QByteArray> bytes = readInput(request.file);
+    if (!bytes) {
+        report.error(bytes.error().message());
+        return std::nullopt;
+    }
+    // Decoded with its note: a file read as Windows-1252 says so. The bytes go when this returns,
+    // before the text is parsed: the two together are most of what an import ever holds.
+    return Exchange::decodeBytes(bytes.value());
+}
+
 // The questions of the file, each refusal reported; no value when the file cannot be used.
 std::optional<ImportedFile> readFile(const ConversionRequest &request, Report &report)
 {
-    QFile file(request.file);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report.error(QuestionFileError::cannotRead(request.file, file.errorString()).message());
+    const std::optional<Exchange::DecodedText> text = readText(request, report);
+    if (!text)
         return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        report.error(QuestionFileError::cannotRead(request.file, file.errorString()).message());
-        return std::nullopt;
-    }
-    // Decoded with its note: a file read as Windows-1252 says so.
-    const Exchange::DecodedText text = Exchange::decodeBytes(bytes);
+    const QString name = inputName(request.file);
     QString reason;
-    const std::optional<Format> format
-        = request.format ? request.format : Exchange::detectFormat(request.file, text.text, reason);
+    const std::optional<Format> format = request.format
+        ? request.format
+        : Exchange::detectFormat(request.file, text->text, reason);
     if (!format) {
-        report.diagnostic(request.file, {0, 0, reason});
+        report.diagnostic(name, {0, 0, reason});
         return std::nullopt;
     }
-    ImportedFile imported = Exchange::importText(*format, text);
+    ImportedFile imported = Exchange::importText(*format, *text);
     for (const Diagnostic &note : std::as_const(imported.notes))
-        report.diagnostic(request.file, note);
+        report.diagnostic(name, note);
     for (const Diagnostic &error : std::as_const(imported.errors))
-        report.diagnostic(request.file, error);
+        report.diagnostic(name, error);
     if (!imported.errors.isEmpty())
         return std::nullopt;
     for (qsizetype i = 0; i < imported.questions.size(); ++i) {
         const ImportedQuestion &question = imported.questions[i];
         if (!question.record)
-            report.diagnostic(request.file, {question.line, int(i + 1), question.refusal});
+            report.diagnostic(name, {question.line, int(i + 1), question.refusal});
     }
     return imported;
+}
+
+Accepted acceptedOf(const ImportedFile &imported)
+{
+    Accepted accepted;
+    for (qsizetype i = 0; i < imported.questions.size(); ++i) {
+        const ImportedQuestion &question = imported.questions[i];
+        if (!question.record)
+            continue;
+        accepted.records.append(*question.record);
+        accepted.numbers.append(int(i + 1));
+        accepted.lines.append(question.line);
+    }
+    return accepted;
+}
+
+// Prints the questions as --show lays them out, on standard output.
+Status show(const Accepted &accepted)
+{
+    for (qsizetype i = 0; i < accepted.records.size(); ++i) {
+        const QByteArray listing
+            = questionListing(accepted.numbers[i], accepted.lines[i], accepted.records[i])
+                  .toLocal8Bit();
+        if (std::fwrite(listing.constData(), 1, std::size_t(listing.size()), stdout)
+            != std::size_t(listing.size()))
+            break;
+    }
+    if (std::ferror(stdout) || std::fflush(stdout) != 0)
+        return QuestionFileError::cannotWrite(
+            QStringLiteral("standard output"), qt_error_string(errno));
+    return success();
 }
 
 } // namespace
 
 int runImport(const ConversionRequest &request, Report &report)
 {
-    const std::optional<ImportedFile> imported = readFile(request, report);
-    if (!imported)
-        return 1;
-    QList<QuestionRecord> records;
-    for (const ImportedQuestion &question : imported->questions) {
-        if (question.record)
-            records.append(*question.record);
+    Accepted accepted;
+    {
+        const std::optional<ImportedFile> imported = readFile(request, report);
+        if (!imported)
+            return 1;
+        accepted = acceptedOf(*imported);
+        report.refused = int(imported->questions.size() - accepted.records.size());
     }
-    report.refused = int(imported->questions.size() - records.size());
     if (report.refused > 0 && !request.keepGoing)
         return 1;
 
     const DataFolder data = DataFolder::forOption(request.dataFolder);
     const Status written = request.setName.isEmpty()
-        ? importIntoPool(data, request, records, report)
-        : importIntoSet(data, request, records);
+        ? importIntoPool(data, request, accepted.records, report)
+        : importIntoSet(data, request, accepted.records);
     if (!written) {
         report.error(written.error().message());
         return 1;
     }
-    report.imported = int(records.size());
+    report.converted = int(accepted.records.size());
+    if (request.show) {
+        if (const Status shown = show(accepted); !shown) {
+            report.error(shown.error().message());
+            return 1;
+        }
+    }
     return report.refused > 0 ? 1 : 0;
 }
 

@@ -32,6 +32,6 @@ int main(int argc, char *argv[])
     const int status = conversion.direction == Convert::ConversionRequest::Direction::Import
         ? Convert::runImport(conversion, report)
         : Convert::runExport(conversion, report);
-    report.finish(conversion.dryRun);
+    report.finish(conversion);
     return status;
 }

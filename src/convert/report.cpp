@@ -32,13 +32,14 @@ void Report::error(const QString &text)
     printLine(QStringLiteral("torvale-convert: ") + text);
 }
 
-void Report::finish(bool dryRun)
+void Report::finish(const ConversionRequest &request)
 {
-    QString counts = QStringLiteral("%1 imported, %2 exported, %3 refused")
-                         .arg(imported)
-                         .arg(exported)
+    const bool importing = request.direction == ConversionRequest::Direction::Import;
+    QString counts = QStringLiteral("%1 %2, %3 refused")
+                         .arg(converted)
+                         .arg(importing ? QLatin1String("imported") : QLatin1String("exported"))
                          .arg(refused);
-    if (dryRun)
+    if (request.dryRun)
         counts += QStringLiteral(" (dry run: nothing written)");
     printLine(counts);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "conversionrequest.h"
 #include "exchange/question.h"
 
 #include <QString>
@@ -20,11 +21,11 @@ public:
     void diagnostic(const QString &file, const Diagnostic &diagnostic);
     // A problem that is not about one question: a file that cannot be read or written ...
     void error(const QString &text);
-    // The last line: the counts.
-    void finish(bool dryRun);
+    // The last line, what happened: "N imported, M refused" or "N exported, M refused", and
+    // whether it was a dry run.
+    void finish(const ConversionRequest &request);
 
-    int imported = 0;
-    int exported = 0;
+    int converted = 0; // the questions imported or exported
     int refused = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "csvformat.h"
 
 #include "csvsyntax.h"
+#include "exchange/formats.h"
 #include "questionlayout.h"
 
 using QuestionFiles::QuestionRecord;
@@ -15,12 +16,6 @@ using namespace Exchange;
 // The column of each field of a record; -1 for a column the file lacks.
 using Columns = std::array<qsizetype, QuestionRecord::FieldCount>;
 
-QString columnName(int field)
-{
-    return field == QuestionRecord::RightAnswerField ? QStringLiteral("right answer")
-                                                     : QuestionRecord::fieldDescription(field);
-}
-
 // Finds the columns by their names; the file's errors and notes say what is missing or unknown.
 Columns columnsOf(const CsvSyntax::Row &header, ImportCollector &file)
 {
@@ -30,7 +25,7 @@ Columns columnsOf(const CsvSyntax::Row &header, ImportCollector &file)
     for (qsizetype c = 0; c < header.cells.size(); ++c) {
         int field = 0;
         while (field < QuestionRecord::FieldCount
-            && header.cells[c].trimmed().compare(columnName(field), Qt::CaseInsensitive) != 0)
+            && header.cells[c].trimmed().compare(fieldName(field), Qt::CaseInsensitive) != 0)
             ++field;
         if (field < QuestionRecord::FieldCount)
             columns[std::size_t(field)] = c;
@@ -43,7 +38,7 @@ Columns columnsOf(const CsvSyntax::Row &header, ImportCollector &file)
     for (const int required : {0, 5, 6, int(QuestionRecord::RightAnswerField)}) {
         if (columns[std::size_t(required)] < 0)
             file.error(header.line,
-                QStringLiteral("the header row has no column \"%1\"").arg(columnName(required)));
+                QStringLiteral("the header row has no column \"%1\"").arg(fieldName(required)));
     }
     return columns;
 }
@@ -53,10 +48,10 @@ QString cellRefusal(int field, const QString &cell, qsizetype size, bool lineEnd
 {
     const int box = field < TextLines ? LineLength : AnswerLength;
     if (lineEnds && (cell.contains(u'\n') || cell.contains(u'\r')))
-        return QStringLiteral("%1 holds a line end").arg(columnName(field));
+        return QStringLiteral("%1 holds a line end").arg(fieldName(field));
     if (size > box)
         return QStringLiteral("%1 has %2 characters; its box holds %3")
-            .arg(columnName(field))
+            .arg(fieldName(field))
             .arg(size)
             .arg(box);
     return {};
@@ -119,7 +114,7 @@ WrittenFile writeCsv(const QList<QuestionRecord> &records)
     const QString lineEnd = QStringLiteral("\r\n");
     QStringList header;
     for (int field = 0; field < QuestionRecord::FieldCount; ++field)
-        header.append(columnName(field));
+        header.append(fieldName(field));
     QString text = header.join(QLatin1Char(',')) + lineEnd;
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (const QString refusal = exportRefusal(records[i]); !refusal.isEmpty()) {

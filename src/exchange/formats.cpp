@@ -89,6 +89,12 @@ QString categoryName(const QString &path)
     return name.replace(QLatin1String("//"), QLatin1String("/")).trimmed();
 }
 
+QString fieldName(int field)
+{
+    return field == QuestionRecord::RightAnswerField ? QStringLiteral("right answer")
+                                                     : QuestionRecord::fieldDescription(field);
+}
+
 WrittenFile exportRecords(Format format, const QList<QuestionRecord> &records, const QString &name)
 {
     switch (format) {

@@ -33,6 +33,10 @@ ImportedFile importText(Format format, const DecodedText &text);
 // such as "Cells" for "$course$/top/Biology/Cells".
 QString categoryName(const QString &path);
 
+// The name of a record's field (0 to 9) as CSV columns and listings of questions write it:
+// "question line 1" ... "question line 5", "answer A" ... "answer D", "right answer".
+QString fieldName(int field);
+
 // Writes records in the format; `name` names the questions (the set's name and the number).
 WrittenFile exportRecords(
     Format format, const QList<QuestionFiles::QuestionRecord> &records, const QString &name);

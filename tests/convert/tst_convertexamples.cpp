@@ -76,8 +76,7 @@ void TstConvertExamples::importsWithoutANote()
         QStringLiteral("--set"), QStringLiteral("biology"), QStringLiteral("--dry-run"),
         QStringLiteral("--data-folder"), dataFolder()});
     QCOMPARE(run.errorLines,
-        QStringList {
-            QStringLiteral("5 imported, 0 exported, 0 refused (dry run: nothing written)")});
+        QStringList {QStringLiteral("5 imported, 0 refused (dry run: nothing written)")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QDir(dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), {});
 }

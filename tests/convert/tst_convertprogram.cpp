@@ -26,6 +26,12 @@ private slots:
     void importWrites_data();
     void importWrites();
     void exportWrites();
+    void summaryLine_data();
+    void summaryLine();
+    void nothingImportedLeavesNoSet_data();
+    void nothingImportedLeavesNoSet();
+    void showPrintsTheFields_data();
+    void showPrintsTheFields();
     void importMakesTheDefaultDataFolder();
     void poolImportTakenBackOnFailure();
     void helpAndVersion();
@@ -49,19 +55,7 @@ namespace {
 const QByteArray GoodGift = "Who's buried in Grant's tomb?{~Grant =Jefferson ~no one}\n\n"
                             "2+2? {=4 ~3}\n";
 const QByteArray MixedGift = "2+2? {=4 ~3}\n\nWrite an essay. {}\n";
-
-QByteArray recordsBytes(const QStringList &records)
-{
-    QByteArray bytes;
-    for (const QString &fields : records) {
-        QuestionRecord record;
-        const QStringList parts = fields.split(QLatin1Char('|'));
-        for (qsizetype i = 0; i < parts.size(); ++i)
-            record.fields[std::size_t(i)] = parts[i];
-        bytes += bytesOf(record);
-    }
-    return bytes;
-}
+const QByteArray RefusedGift = "Write an essay. {}\n\nMatch them. {=a -> 1 =b -> 2 =c -> 3}\n";
 
 } // namespace
 
@@ -72,6 +66,7 @@ void TstConvertProgram::init()
     writePool(path(QStringLiteral("data/randomfolder")), {1});
     writeFile(path(QStringLiteral("good.gift")), GoodGift);
     writeFile(path(QStringLiteral("mixed.txt")), MixedGift);
+    writeFile(path(QStringLiteral("refused.gift")), RefusedGift);
     writeFile(path(QStringLiteral("notes.txt")), "Just some notes.\n");
     writeFile(path(QStringLiteral("out.txt")), "keep me");
 }
@@ -114,23 +109,27 @@ void TstConvertProgram::exitCodes_data()
 
     const auto args
         = [](const char *line) { return QString::fromUtf8(line).split(QLatin1Char(' ')); };
-    const QString nothing = QStringLiteral("0 imported, 0 exported, 0 refused");
-    QTest::newRow("refused question") << args("import DIR/mixed.txt --set new") << 1
-                                      << QStringLiteral("0 imported, 0 exported, 1 refused");
+    const QString nothingImported = QStringLiteral("0 imported, 0 refused");
+    const QString nothingExported = QStringLiteral("0 exported, 0 refused");
+    QTest::newRow("refused question")
+        << args("import DIR/mixed.txt --set new") << 1 << QStringLiteral("0 imported, 1 refused");
     QTest::newRow("dry run") << args("import DIR/good.gift --set new --dry-run") << 0
-                             << QStringLiteral(
-                                    "2 imported, 0 exported, 0 refused (dry run: nothing written)");
-    QTest::newRow("pool dry run")
-        << args("import DIR/good.gift --pool --dry-run") << 0
-        << QStringLiteral("2 imported, 0 exported, 0 refused (dry run: nothing written)");
-    QTest::newRow("existing set") << args("import DIR/good.gift --set existing") << 1 << nothing;
-    QTest::newRow("unknown format") << args("import DIR/notes.txt --pool") << 1 << nothing;
-    QTest::newRow("missing file") << args("import DIR/missing.gift --pool") << 1 << nothing;
-    QTest::newRow("missing set") << args("export missing") << 1 << nothing;
-    QTest::newRow("output exists") << args("export existing -o DIR/out.txt") << 1 << nothing;
+                             << QStringLiteral("2 imported, 0 refused (dry run: nothing written)");
+    QTest::newRow("pool dry run") << args("import DIR/good.gift --pool --dry-run") << 0
+                                  << QStringLiteral(
+                                         "2 imported, 0 refused (dry run: nothing written)");
+    QTest::newRow("existing set") << args("import DIR/good.gift --set existing") << 1
+                                  << nothingImported;
+    QTest::newRow("unknown format") << args("import DIR/notes.txt --pool") << 1 << nothingImported;
+    QTest::newRow("missing file") << args("import DIR/missing.gift --pool") << 1 << nothingImported;
+    QTest::newRow("missing set") << args("export missing") << 1 << nothingExported;
+    QTest::newRow("output exists")
+        << args("export existing -o DIR/out.txt") << 1 << nothingExported;
     QTest::newRow("export dry run")
         << args("export existing -o DIR/new.txt --dry-run") << 0
-        << QStringLiteral("0 imported, 1 exported, 0 refused (dry run: nothing written)");
+        << QStringLiteral("1 exported, 0 refused (dry run: nothing written)");
+    QTest::newRow("export dry run onto a file that exists")
+        << args("export existing -o DIR/out.txt --dry-run") << 1 << nothingExported;
     QTest::newRow("no direction") << args("convert") << 2
                                   << QStringLiteral("Try torvale-convert --help.");
     QTest::newRow("set and pool") << args("import DIR/good.gift --set a --pool") << 2
@@ -141,6 +140,8 @@ void TstConvertProgram::exitCodes_data()
         << args("export existing --to docx") << 2 << QStringLiteral("Try torvale-convert --help.");
     QTest::newRow("force without output")
         << args("export existing --force") << 2 << QStringLiteral("Try torvale-convert --help.");
+    QTest::newRow("show with export")
+        << args("export existing --show") << 2 << QStringLiteral("Try torvale-convert --help.");
     QTest::newRow("unknown option")
         << args("export existing --frob") << 2 << QStringLiteral("import FILE | export [SET]");
 }
@@ -168,19 +169,19 @@ void TstConvertProgram::importWrites_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("errorLines");
 
-    const QByteArray grant = recordsBytes(
-        {QStringLiteral("Who's buried in Grant's tomb?|||||Grant|Jefferson|no one||B")});
-    const QByteArray four = recordsBytes({QStringLiteral("2+2?|||||4|3|||A")});
+    const QByteArray grant
+        = recordsBytes({"Who's buried in Grant's tomb?|||||Grant|Jefferson|no one||B"});
+    const QByteArray four = recordsBytes({"2+2?|||||4|3|||A"});
     QTest::newRow("new set") << QStringList {QStringLiteral("import"),
         QStringLiteral("DIR/good.gift"), QStringLiteral("--set"), QStringLiteral("new")}
                              << 0 << QStringLiteral("data/sets/new") << grant + four
-                             << QStringList {QStringLiteral("2 imported, 0 exported, 0 refused")};
+                             << QStringList {QStringLiteral("2 imported, 0 refused")};
     QTest::newRow("append") << QStringList {QStringLiteral("import"),
         QStringLiteral("DIR/good.gift"), QStringLiteral("--set"), QStringLiteral("existing"),
         QStringLiteral("--append")}
                             << 0 << QStringLiteral("data/sets/existing")
                             << bytesOf(record(1)) + grant + four
-                            << QStringList {QStringLiteral("2 imported, 0 exported, 0 refused")};
+                            << QStringList {QStringLiteral("2 imported, 0 refused")};
     QTest::newRow("keep going")
         << QStringList {QStringLiteral("import"), QStringLiteral("DIR/mixed.txt"),
                QStringLiteral("--set"), QStringLiteral("new"), QStringLiteral("--keep-going")}
@@ -188,11 +189,11 @@ void TstConvertProgram::importWrites_data()
         << QStringList {QStringLiteral("DIR/mixed.txt")
                    + QStringLiteral(":3: question 2: essay: only multiple choice with one "
                                     "right answer and true/false questions can be imported"),
-               QStringLiteral("1 imported, 0 exported, 1 refused")};
+               QStringLiteral("1 imported, 1 refused")};
     QTest::newRow("pool") << QStringList {QStringLiteral("import"), QStringLiteral("DIR/good.gift"),
         QStringLiteral("--pool")}
                           << 0 << QStringLiteral("data/randomfolder/3") << four
-                          << QStringList {QStringLiteral("2 imported, 0 exported, 0 refused")};
+                          << QStringList {QStringLiteral("2 imported, 0 refused")};
 }
 
 void TstConvertProgram::importWrites()
@@ -212,7 +213,7 @@ void TstConvertProgram::importWrites()
 void TstConvertProgram::exportWrites()
 {
     writeFile(path(QStringLiteral("data/sets/bad")),
-        bytesOf(record(1)) + recordsBytes({QStringLiteral("Q|||||a|b|||E")}));
+        bytesOf(record(1)) + recordsBytes({"Q|||||a|b|||E"}));
     const Run toStdout = run({QStringLiteral("export"), QStringLiteral("existing"),
         QStringLiteral("--to"), QStringLiteral("aiken")});
     QCOMPARE(toStdout.exitCode, 0);
@@ -241,7 +242,7 @@ void TstConvertProgram::exportWrites()
         = run({QStringLiteral("export"), QStringLiteral("bad"), QStringLiteral("--keep-going")});
     QCOMPARE(keptGoing.exitCode, 1);
     QVERIFY(keptGoing.out.startsWith("::bad 1::Q1 line 1"));
-    QCOMPARE(keptGoing.errorLines.last(), QStringLiteral("0 imported, 1 exported, 1 refused"));
+    QCOMPARE(keptGoing.errorLines.last(), QStringLiteral("1 exported, 1 refused"));
 
     // The pool is read by the question files' own rules: a line no question holds stops it.
     writeFile(path(QStringLiteral("data/randomfolder/2")), QByteArray(65537, 'x') + "\r\n");
@@ -251,6 +252,159 @@ void TstConvertProgram::exportWrites()
         QStringLiteral("torvale-convert: Could not read DIR/data/randomfolder/2: line 1 is "
                        "longer than 65536 characters."));
     QVERIFY(pool.out.isEmpty());
+}
+
+void TstConvertProgram::summaryLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("errorLines");
+
+    const auto args
+        = [](const char *line) { return QString::fromUtf8(line).split(QLatin1Char(' ')); };
+    QTest::newRow("an import counts what it imported")
+        << args("import DIR/good.gift --set new") << 0
+        << QStringList {QStringLiteral("2 imported, 0 refused")};
+    QTest::newRow("an export counts what it exported")
+        << args("export existing -o DIR/new.txt") << 0
+        << QStringList {QStringLiteral("1 exported, 0 refused")};
+    QTest::newRow("a set that never was")
+        << args("export missing") << 1
+        << QStringList {QStringLiteral("torvale-convert: There is no set named missing."),
+               QStringLiteral("0 exported, 0 refused")};
+    QTest::newRow("a set that never was, to a file")
+        << args("export missing --to csv -o DIR/new.txt") << 1
+        << QStringList {QStringLiteral("torvale-convert: There is no set named missing."),
+               QStringLiteral("0 exported, 0 refused")};
+}
+
+// The last line says what happened, in the words of the direction taken.
+void TstConvertProgram::summaryLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, errorLines);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.errorLines, errorLines);
+    QCOMPARE(result.exitCode, exitCode);
+}
+
+void TstConvertProgram::nothingImportedLeavesNoSet_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    const auto args
+        = [](const char *line) { return QString::fromUtf8(line).split(QLatin1Char(' ')); };
+    QTest::newRow("a new set") << args("import DIR/refused.gift --set new --keep-going");
+    QTest::newRow("a set appended to")
+        << args("import DIR/refused.gift --set existing --append --keep-going");
+    QTest::newRow("the pool") << args("import DIR/refused.gift --pool --keep-going");
+}
+
+// With every question refused, --keep-going writes nothing at all: no empty set is left in the
+// way, so a second run says the same as the first instead of "the set exists".
+void TstConvertProgram::nothingImportedLeavesNoSet()
+{
+    QFETCH(QStringList, arguments);
+
+    const QStringList refusals {QStringLiteral("DIR/refused.gift:1: question 1: essay: only "
+                                               "multiple choice with one right answer and "
+                                               "true/false questions can be imported"),
+        QStringLiteral("DIR/refused.gift:3: question 2: matching: only multiple choice with one "
+                       "right answer and true/false questions can be imported"),
+        QStringLiteral("0 imported, 2 refused")};
+    const QMap<QString, QByteArray> before = dataFiles();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const Run result = run(arguments);
+        QCOMPARE(result.errorLines, refusals);
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(dataFiles(), before);
+    }
+}
+
+void TstConvertProgram::showPrintsTheFields_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<QString>("written"); // the file the import writes, or empty for none
+
+    const auto args
+        = [](const char *line) { return QString::fromUtf8(line).split(QLatin1Char(' ')); };
+    const QByteArray grant = "question 1 (line 1)\n"
+                             "  question line 1: Who's buried in Grant's tomb?\n"
+                             "  question line 2:\n"
+                             "  question line 3:\n"
+                             "  question line 4:\n"
+                             "  question line 5:\n"
+                             "  answer A:        Grant\n"
+                             "  answer B:        Jefferson\n"
+                             "  answer C:        no one\n"
+                             "  answer D:\n"
+                             "  right answer:    B\n"
+                             "\n";
+    const auto four = [](int number, int line) {
+        return QStringLiteral("question %1 (line %2)\n").arg(number).arg(line).toUtf8()
+            + "  question line 1: 2+2?\n"
+              "  question line 2:\n"
+              "  question line 3:\n"
+              "  question line 4:\n"
+              "  question line 5:\n"
+              "  answer A:        4\n"
+              "  answer B:        3\n"
+              "  answer C:\n"
+              "  answer D:\n"
+              "  right answer:    A\n"
+              "\n";
+    };
+    const QByteArray spaced = "question 1 (line 2)\n"
+                              "  question line 1:   two spaces before\n"
+                              "  question line 2:\n"
+                              "  question line 3: third \n"
+                              "  question line 4:\n"
+                              "  question line 5:\n"
+                              "  answer A:         a\n"
+                              "  answer B:        b\n"
+                              "  answer C:\n"
+                              "  answer D:\n"
+                              "  right answer:    B\n"
+                              "\n";
+    QTest::newRow("into a set, dry run") << args("import DIR/good.gift --set new --show --dry-run")
+                                         << 0 << grant + four(2, 3) << QString();
+    QTest::newRow("into the pool, dry run") << args("import DIR/good.gift --pool --show --dry-run")
+                                            << 0 << grant + four(2, 3) << QString();
+    QTest::newRow("refused questions left out")
+        << args("import DIR/mixed.txt --set new --show --dry-run --keep-going") << 1 << four(1, 1)
+        << QString();
+    QTest::newRow("nothing imported, nothing shown")
+        << args("import DIR/mixed.txt --set new --show") << 1 << QByteArray() << QString();
+    QTest::newRow("spaces as stored")
+        << args("import DIR/spaced.csv --set new --show --dry-run") << 0 << spaced << QString();
+    QTest::newRow("written as shown") << args("import DIR/good.gift --set new --show") << 0
+                                      << grant + four(2, 3) << QStringLiteral("data/sets/new");
+}
+
+// --show prints each question imported as it is stored; with --dry-run nothing is written.
+void TstConvertProgram::showPrintsTheFields()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, shown);
+    QFETCH(QString, written);
+
+    writeFile(path(QStringLiteral("spaced.csv")),
+        "question line 1,question line 3,answer A,answer B,right answer\n"
+        "\"  two spaces before\",\"third \",\" a\",b,B\n");
+    QMap<QString, QByteArray> before = dataFiles();
+    const Run result = run(arguments);
+    QCOMPARE(result.out, shown);
+    QCOMPARE(result.exitCode, exitCode);
+    if (!written.isEmpty())
+        before.insert(path(written),
+            recordsBytes({"Who's buried in Grant's tomb?|||||Grant|Jefferson|no one||B",
+                "2+2?|||||4|3|||A"}));
+    QCOMPARE(dataFiles(), before);
 }
 
 void TstConvertProgram::importMakesTheDefaultDataFolder()

@@ -18,6 +18,8 @@ private slots:
     void detect();
     void categoryName_data();
     void categoryName();
+    void fieldName_data();
+    void fieldName();
 };
 
 void TstFormats::detect_data()
@@ -66,6 +68,26 @@ void TstFormats::categoryName()
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(Exchange::categoryName(path), name);
+}
+
+void TstFormats::fieldName_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("first line") << 0 << QStringLiteral("question line 1");
+    QTest::newRow("last line") << 4 << QStringLiteral("question line 5");
+    QTest::newRow("first answer") << 5 << QStringLiteral("answer A");
+    QTest::newRow("last answer") << 8 << QStringLiteral("answer D");
+    QTest::newRow("right letter") << 9 << QStringLiteral("right answer");
+}
+
+// The names are the CSV header's, which spreadsheets made by hand use.
+void TstFormats::fieldName()
+{
+    QFETCH(int, field);
+    QFETCH(QString, name);
+    QCOMPARE(Exchange::fieldName(field), name);
 }
 
 QTEST_GUILESS_MAIN(TstFormats)

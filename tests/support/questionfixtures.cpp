@@ -42,6 +42,18 @@ QByteArray bytesOf(const QuestionRecord &record)
     return bytes;
 }
 
+QByteArray recordsBytes(const QByteArrayList &records)
+{
+    QByteArray bytes;
+    for (const QByteArray &record : records) {
+        QByteArrayList fields = record.split('|');
+        while (fields.size() < QuestionRecord::FieldCount)
+            fields.append(QByteArray());
+        bytes += fields.join("\r\n") + "\r\n";
+    }
+    return bytes;
+}
+
 QList<QByteArray> rawFieldsOf(QByteArray bytes)
 {
     QBuffer buffer(&bytes);

@@ -22,6 +22,10 @@ QStringList answersOf(int n);
 // The ten lines of the record, each ended by CR LF, as the programs write them.
 QByteArray bytesOf(const QuestionFiles::QuestionRecord &record);
 
+// A set file of the records, each given by its fields' bytes in the code page of the question
+// files, separated by |: "line 1|line 2|...|right letter". Missing fields are empty.
+QByteArray recordsBytes(const QByteArrayList &records);
+
 // Every field of the bytes as stored, read one by one until the reader says the file ends.
 QList<QByteArray> rawFieldsOf(QByteArray bytes);
 
