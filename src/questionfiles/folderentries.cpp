@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -170,7 +171,8 @@ Result<QStringList> visibleFiles(const QString &folder)
 
 bool isOwnHiddenName(QStringView name)
 {
-    for (const QLatin1String prefix : {NewQuestionPrefix, NewSetPrefix, LockPrefix}) {
+    for (const QLatin1String prefix :
+        {NewQuestionPrefix, NewSetPrefix, LockPrefix, ClockPrefix, GuardPrefix, BreakPrefix}) {
         if (name.startsWith(prefix)) {
             const QStringView digits = name.mid(prefix.size());
             return digits.size() == HiddenNameDigits
@@ -186,8 +188,13 @@ void removeLeftovers(const QString &folder, const QStringList &ownHiddenFiles)
     for (const QString &name : ownHiddenFiles) {
         const QString path = folder + QLatin1Char('/') + name;
         const QFileInfo info(path);
-        if (info.isFile() && !info.isSymLink()
-            && info.lastModified().toUTC().secsTo(now) > LeftoverAgeSeconds)
+        if (info.isSymLink() || info.lastModified().toUTC().secsTo(now) <= LeftoverAgeSeconds)
+            continue;
+        const bool guard = name.startsWith(GuardPrefix) || name.startsWith(BreakPrefix);
+        // A guard is a folder, removed only while empty.
+        if (guard && info.isDir())
+            std::ignore = FileSystem::tryRemoveFolder(path);
+        else if (!guard && info.isFile())
             QFile::remove(path);
     }
 }
@@ -196,9 +203,12 @@ void removeLeftovers(const QString &folder)
 {
     QStringList own;
     // The names first, so that the sets themselves are not looked at one by one.
-    const QStringList patterns {NewQuestionPrefix + QLatin1Char('*'),
-        NewSetPrefix + QLatin1Char('*'), LockPrefix + QLatin1Char('*')};
-    QDirIterator it(folder, patterns, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    QStringList patterns;
+    for (const QLatin1String prefix :
+        {NewQuestionPrefix, NewSetPrefix, LockPrefix, ClockPrefix, GuardPrefix, BreakPrefix})
+        patterns.append(prefix + QLatin1Char('*'));
+    QDirIterator it(folder, patterns,
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         if (isOwnHiddenName(it.fileName()))

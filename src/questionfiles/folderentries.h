@@ -19,10 +19,14 @@ namespace FolderEntries {
 
 // The hidden names the programs write under for a moment, each followed by exactly 16 digits
 // 0-9 and a-f: a pool question before its rename, a set before it replaces another, a set's
-// lock.
+// lock file, the file written to read the folder's clock; and two folders: a lock's guard, and
+// the guard of breaking a stale guard.
 inline constexpr QLatin1String NewQuestionPrefix(".new-question-");
 inline constexpr QLatin1String NewSetPrefix(".new-set-");
 inline constexpr QLatin1String LockPrefix(".lock-");
+inline constexpr QLatin1String ClockPrefix(".clock-");
+inline constexpr QLatin1String GuardPrefix(".guard-");
+inline constexpr QLatin1String BreakPrefix(".break-");
 inline constexpr int HiddenNameDigits = 16;
 
 // The number a file name stands for when it is written with digits only, no sign and no
@@ -43,7 +47,7 @@ Result<QStringList> visibleFiles(const QString &folder);
 bool isOwnHiddenName(QStringView name);
 
 // Removes those of the named own hidden files in the folder that a crash left behind: the ones
-// older than an hour. Any other file is never touched.
+// older than an hour (a guard only when it is an empty folder). Any other file is never touched.
 void removeLeftovers(const QString &folder, const QStringList &ownHiddenFiles);
 
 // The same for a folder not listed yet.

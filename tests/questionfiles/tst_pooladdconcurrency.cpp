@@ -31,7 +31,14 @@ private slots:
 
 namespace {
 
-constexpr int AddsPerProgram = 500;
+// The adds of each program: as many as the environment asks for on a slow network folder, or
+// 500.
+int addsPerProgram()
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("TORVALE_CONCURRENT_ADDS", &ok);
+    return ok && asked > 0 ? asked : 500;
+}
 
 QString poolIn(const QString &folder)
 {
@@ -60,9 +67,10 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
     const QuestionPool pool(folder);
 
     const QStringList adders {QStringLiteral("first"), QStringLiteral("second")};
+    const int adds = addsPerProgram();
     QSet<QByteArray> sent;
     for (const QString &adder : adders) {
-        for (int index = 1; index <= AddsPerProgram; ++index)
+        for (int index = 1; index <= adds; ++index)
             sent.insert(QuestionFixtures::bytesOf(concurrentQuestion(adder, index)));
     }
 
@@ -70,7 +78,7 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
     for (int i = 0; i < adders.size(); ++i) {
         auto &process = processes.emplace_back(std::make_unique<QProcess>());
         start(*process, QStringLiteral(POOL_ADDER),
-            {poolIn(shared.view(i)), adders[i], QString::number(AddsPerProgram)});
+            {poolIn(shared.view(i)), adders[i], QString::number(adds)});
         if (QTest::currentTestFailed())
             return;
     }
@@ -99,12 +107,12 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
         QCOMPARE(process->exitCode(), 0);
     }
 
-    // Exactly the files 1 to 1000, nothing hidden left behind, each question once.
+    // Exactly the files 1 to 2N, nothing hidden left behind, each question once.
     const QStringList entries = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QCOMPARE(entries.size(), 2 * AddsPerProgram);
+    QCOMPARE(entries.size(), 2 * adds);
     QSet<QByteArray> received;
-    for (int number = 1; number <= 2 * AddsPerProgram; ++number) {
+    for (int number = 1; number <= 2 * adds; ++number) {
         const QByteArray bytes = QuestionFixtures::readFile(pool.pathOf(number));
         QVERIFY2(sent.contains(bytes), qPrintable(QStringLiteral("pool file %1").arg(number)));
         received.insert(bytes);
@@ -126,7 +134,7 @@ void TstPoolAddConcurrency::readerWhileAnotherAdds()
 
     QProcess adder;
     start(adder, QStringLiteral(POOL_ADDER),
-        {poolIn(shared.view(0)), QStringLiteral("adder"), QString::number(AddsPerProgram)});
+        {poolIn(shared.view(0)), QStringLiteral("adder"), QString::number(addsPerProgram())});
     QProcess reader;
     start(reader, QStringLiteral(POOL_READER), {poolIn(shared.view(1)), stop});
     if (QTest::currentTestFailed())
