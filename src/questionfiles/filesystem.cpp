@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -18,6 +21,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/vfs.h>
 #endif
 #ifdef Q_OS_WIN
 #include <direct.h>
@@ -143,6 +149,28 @@ Status syncFolder(const QString &)
     return success();
 }
 #endif
+
+bool isOnSshfs(const QString &folder)
+{
+#ifdef Q_OS_LINUX
+    // Asked once a folder for each process: the mount table is long to read.
+    static QMutex mutex;
+    static QHash<QString, bool> answers;
+    const QMutexLocker locker(&mutex);
+    if (const auto known = answers.constFind(folder); known != answers.cend())
+        return *known;
+    constexpr decltype(statfs::f_type) FuseMagic = 0x65735546;
+    struct statfs info;
+    const bool sshfs = ::statfs(QFile::encodeName(folder).constData(), &info) == 0
+        && info.f_type == FuseMagic
+        && QStorageInfo(folder).fileSystemType() == QByteArrayLiteral("fuse.sshfs");
+    answers.insert(folder, sshfs);
+    return sshfs;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
 
 #ifdef Q_OS_UNIX
 EntryStatus entryStatus(const QString &path)

@@ -79,6 +79,11 @@ struct EntryStatus
 };
 EntryStatus entryStatus(const QString &path);
 
+// Whether the folder lies on an sshfs mount. SFTP passes an exclusive create to the server, but
+// sshfs keeps a folder that another machine removed for some 20 s: a lock made of a folder
+// would stay taken that long.
+bool isOnSshfs(const QString &folder);
+
 // The calls the locks are made of: each gives 0, or the errno value of its failure.
 int tryMakeFolder(const QString &path);
 int tryRemoveFolder(const QString &path);

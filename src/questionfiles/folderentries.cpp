@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -43,6 +42,12 @@ template<typename Char> int canonicalNumber(const Char *name, qsizetype length, 
     }
     return value <= maxNumber ? value : 0;
 }
+
+// The programs' own hidden files that a crash may leave. The guards of the locks are not among
+// them: a lock removes its own stale guard, and looking at another program's guard while it is
+// being removed makes a Windows share mounted with smbnetfs fail for a moment.
+constexpr QLatin1String LeftoverPrefixes[] = {FolderEntries::NewQuestionPrefix,
+    FolderEntries::NewSetPrefix, FolderEntries::LockPrefix, FolderEntries::ClockPrefix};
 
 // The digits of the programs' own hidden names: ASCII only, lower case, whatever other scripts
 // count as digits.
@@ -171,8 +176,7 @@ Result<QStringList> visibleFiles(const QString &folder)
 
 bool isOwnHiddenName(QStringView name)
 {
-    for (const QLatin1String prefix :
-        {NewQuestionPrefix, NewSetPrefix, LockPrefix, ClockPrefix, GuardPrefix, BreakPrefix}) {
+    for (const QLatin1String prefix : LeftoverPrefixes) {
         if (name.startsWith(prefix)) {
             const QStringView digits = name.mid(prefix.size());
             return digits.size() == HiddenNameDigits
@@ -188,13 +192,8 @@ void removeLeftovers(const QString &folder, const QStringList &ownHiddenFiles)
     for (const QString &name : ownHiddenFiles) {
         const QString path = folder + QLatin1Char('/') + name;
         const QFileInfo info(path);
-        if (info.isSymLink() || info.lastModified().toUTC().secsTo(now) <= LeftoverAgeSeconds)
-            continue;
-        const bool guard = name.startsWith(GuardPrefix) || name.startsWith(BreakPrefix);
-        // A guard is a folder, removed only while empty.
-        if (guard && info.isDir())
-            std::ignore = FileSystem::tryRemoveFolder(path);
-        else if (!guard && info.isFile())
+        if (info.isFile() && !info.isSymLink()
+            && info.lastModified().toUTC().secsTo(now) > LeftoverAgeSeconds)
             QFile::remove(path);
     }
 }
@@ -204,11 +203,9 @@ void removeLeftovers(const QString &folder)
     QStringList own;
     // The names first, so that the sets themselves are not looked at one by one.
     QStringList patterns;
-    for (const QLatin1String prefix :
-        {NewQuestionPrefix, NewSetPrefix, LockPrefix, ClockPrefix, GuardPrefix, BreakPrefix})
+    for (const QLatin1String prefix : LeftoverPrefixes)
         patterns.append(prefix + QLatin1Char('*'));
-    QDirIterator it(folder, patterns,
-        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    QDirIterator it(folder, patterns, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
         if (isOwnHiddenName(it.fileName()))

@@ -19,8 +19,9 @@ namespace FolderEntries {
 
 // The hidden names the programs write under for a moment, each followed by exactly 16 digits
 // 0-9 and a-f: a pool question before its rename, a set before it replaces another, a set's
-// lock file, the file written to read the folder's clock; and two folders: a lock's guard, and
-// the guard of breaking a stale guard.
+// lock file, the file written to read the folder's clock; and two folders, which the locks
+// themselves remove when a crash left them: a lock's guard, and the guard of removing a stale
+// guard.
 inline constexpr QLatin1String NewQuestionPrefix(".new-question-");
 inline constexpr QLatin1String NewSetPrefix(".new-set-");
 inline constexpr QLatin1String LockPrefix(".lock-");
@@ -43,11 +44,12 @@ Result<std::vector<int>> numberedFiles(
 // opened by the name they decode to.
 Result<QStringList> visibleFiles(const QString &folder);
 
-// Whether a file name is one of the programs' own hidden names above, in that exact form.
+// Whether a file name is one of the programs' own hidden file names above (not a guard's), in
+// that exact form.
 bool isOwnHiddenName(QStringView name);
 
 // Removes those of the named own hidden files in the folder that a crash left behind: the ones
-// older than an hour (a guard only when it is an empty folder). Any other file is never touched.
+// older than an hour. Any other file is never touched.
 void removeLeftovers(const QString &folder, const QStringList &ownHiddenFiles);
 
 // The same for a folder not listed yet.

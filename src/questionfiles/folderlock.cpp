@@ -15,6 +15,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -39,6 +40,10 @@ const QString PoolLockDigits = QStringLiteral("0000000000000000");
 
 // What a lock file may hold: QLockFile's five short lines, with room to spare.
 constexpr qint64 LockFileReadLimit = 4096;
+
+// How long a guard that was looked at and found held is taken as held while making it says it
+// exists, before it is looked at again: it may have turned stale meanwhile.
+constexpr qint64 GuardLookInterval = 1000;
 
 // How often a lock file is made again at once after a stale one was removed, before another
 // program is given its turn.
@@ -146,7 +151,9 @@ QuestionFileError staleCannotBeRemoved(const QString &subject, const QString &pa
 FolderLock::FolderLock(
     const QString &folder, const QString &digits, bool withLockFile, QString inUse, LockWait wait)
     : m_folder(folder)
-    , m_guard(folder + QLatin1Char('/') + FolderEntries::GuardPrefix + digits)
+    , m_guard(withLockFile && FileSystem::isOnSshfs(folder)
+              ? QString()
+              : folder + QLatin1Char('/') + FolderEntries::GuardPrefix + digits)
     , m_breaker(folder + QLatin1Char('/') + FolderEntries::BreakPrefix + digits)
     , m_lockFile(
           withLockFile ? folder + QLatin1Char('/') + FolderEntries::LockPrefix + digits : QString())
@@ -199,8 +206,15 @@ Status FolderLock::lock(const QString &subject)
 Result<FolderLock::Attempt> FolderLock::tryOnce(const QString &subject)
 {
     m_passingError = 0;
+    if (m_guard.isEmpty())
+        return makeLockFile(subject);
     const int made = FileSystem::tryMakeFolder(m_guard);
     if (made != 0) {
+        // A guard found a moment ago is held still: looking at it again while its holder
+        // removes it makes a Windows share mounted with smbnetfs fail for a moment.
+        if (made == EEXIST && m_guardSeen.isValid() && m_guardSeen.elapsed() < GuardLookInterval)
+            return Attempt::Held;
+        m_guardSeen.start();
         const EntryStatus guard = FileSystem::entryStatus(m_guard);
         if (guard.type == EntryStatus::Type::Folder)
             return guardHeld(subject, guard.modified);
@@ -208,7 +222,8 @@ Result<FolderLock::Attempt> FolderLock::tryOnce(const QString &subject)
             return notALockFile(subject, m_guard);
         if (!isPassing(made))
             return cannotTake(subject, made);
-        m_passingError = made;
+        // A guard let go between the two calls is no failure.
+        m_passingError = made == EEXIST ? 0 : made;
         return Attempt::Again;
     }
     m_guardTaken = true;
@@ -219,10 +234,7 @@ Result<FolderLock::Attempt> FolderLock::tryOnce(const QString &subject)
 
 Result<FolderLock::Attempt> FolderLock::guardHeld(const QString &subject, qint64 modified)
 {
-    const Result<bool> stale = isOlderThanStaleAge(subject, modified);
-    if (!stale)
-        return stale.error();
-    if (!stale.value())
+    if (!isOlderThanStaleAge(modified))
         return Attempt::Held;
     return breakStaleGuard(subject);
 }
@@ -235,8 +247,7 @@ Result<FolderLock::Attempt> FolderLock::breakStaleGuard(const QString &subject)
         if (breaker.type == EntryStatus::Type::Folder) {
             // Another program is removing the stale guard, or a crash left its breaker: that
             // one goes when it is stale itself.
-            const Result<bool> stale = isOlderThanStaleAge(subject, breaker.modified);
-            if (stale && stale.value())
+            if (isOlderThanStaleAge(breaker.modified))
                 std::ignore = removePatiently(m_breaker, FileSystem::tryRemoveFolder);
             return Attempt::Held;
         }
@@ -250,11 +261,8 @@ Result<FolderLock::Attempt> FolderLock::breakStaleGuard(const QString &subject)
     // one unless its holder let it go meanwhile; so it is looked at again.
     int removed = 0;
     const EntryStatus guard = FileSystem::entryStatus(m_guard);
-    if (guard.type == EntryStatus::Type::Folder) {
-        const Result<bool> stale = isOlderThanStaleAge(subject, guard.modified);
-        if (stale && stale.value())
-            removed = removePatiently(m_guard, FileSystem::tryRemoveFolder);
-    }
+    if (guard.type == EntryStatus::Type::Folder && isOlderThanStaleAge(guard.modified))
+        removed = removePatiently(m_guard, FileSystem::tryRemoveFolder);
     std::ignore = removePatiently(m_breaker, FileSystem::tryRemoveFolder);
     if (removed != 0 && removed != ENOENT)
         return staleCannotBeRemoved(subject, m_guard, removed);
@@ -307,7 +315,7 @@ Result<FolderLock::Attempt> FolderLock::makeLockFile(const QString &subject)
         }
     }
     releaseGuard();
-    m_passingError = isPassing(error) ? error : 0;
+    m_passingError = isPassing(error) && error != EEXIST ? error : 0;
     return Attempt::Again;
 }
 
@@ -316,9 +324,7 @@ Result<bool> FolderLock::lockFileIsStale(const QString &subject, qint64 modified
     const Result<QByteArray> lines = readLockFile(subject);
     if (!lines)
         return lines.error();
-    if (LockOwner::isGoneFromThisMachine(lines.value()))
-        return true;
-    return isOlderThanStaleAge(subject, modified);
+    return LockOwner::isGoneFromThisMachine(lines.value()) || isOlderThanStaleAge(modified);
 }
 
 Result<QByteArray> FolderLock::readLockFile(const QString &subject) const
@@ -339,12 +345,12 @@ Result<QByteArray> FolderLock::readLockFile(const QString &subject) const
     return lines;
 }
 
-Result<bool> FolderLock::isOlderThanStaleAge(const QString &subject, qint64 modified) const
+bool FolderLock::isOlderThanStaleAge(qint64 modified) const
 {
+    // A folder whose clock cannot be read now (a share failing for a moment) holds no lock
+    // that could be removed now either.
     const Result<qint64> now = ShareClock::now(m_folder);
-    if (!now)
-        return QuestionFileError::cannotWrite(subject, now.error().reason());
-    return now.value() - modified > StaleAge.count();
+    return now && now.value() - modified > StaleAge.count();
 }
 
 // A folder that cannot be written to still says why no lock can be taken in it; a stale lock

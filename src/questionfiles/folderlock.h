@@ -6,6 +6,7 @@
 #include "questionfiles/lockwait.h"
 #include "questionfiles/result.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <chrono>
 
@@ -22,7 +23,9 @@ namespace QuestionFiles {
 // machine's clock. Here the lock is first a guard folder, since making a folder is exclusive at
 // the server on every file system; then, for a set, the lock file 1.0.0 made with QLockFile, under
 // its name, created exclusively, with the lines QLockFile writes, so that 1.0.0 and this version
-// keep out of each other wherever an exclusive create works.
+// keep out of each other wherever an exclusive create works. On sshfs, where the exclusive create
+// reaches the server but a folder another machine removed stays there for a while, the lock
+// file alone is the lock.
 //
 // A lock is stale when it is older than StaleAge, its age judged by the folder's own clock
 // (ShareClock), or when its file names a process of this machine that has ended; a stale lock is
@@ -67,7 +70,7 @@ private:
     Result<bool> lockFileIsStale(const QString &subject, qint64 modified) const;
     // What the lock file says of its owner; nothing when it cannot be read.
     Result<QByteArray> readLockFile(const QString &subject) const;
-    Result<bool> isOlderThanStaleAge(const QString &subject, qint64 modified) const;
+    bool isOlderThanStaleAge(qint64 modified) const;
     QuestionFileError cannotTake(const QString &subject, int error) const;
     // Removes a file or folder, trying again for a while as long as the system still has it
     // open; the errno value of the last try, 0 when it is gone.
@@ -75,7 +78,7 @@ private:
     void releaseGuard();
 
     QString m_folder;
-    QString m_guard;
+    QString m_guard; // empty for a lock without one
     QString m_breaker;
     QString m_lockFile; // empty for a lock without one
     QString m_inUse;
@@ -83,6 +86,7 @@ private:
     bool m_guardTaken = false;
     int m_lockDescriptor = -1;
     int m_passingError = 0; // the error of the last try, when the system failed for a moment
+    QElapsedTimer m_guardSeen; // since the guard was last looked at
 };
 
 } // namespace QuestionFiles

@@ -4,6 +4,7 @@
 #include "lockowner.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QSysInfo>

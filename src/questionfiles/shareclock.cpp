@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QThread>
+#include <cerrno>
 
 namespace QuestionFiles {
 

@@ -3,7 +3,8 @@
 
 // Two programs adding to one pool at the same moment, on a local folder or each through its own
 // mount of a network folder: every question lands in a file of its own, whole, and no reader
-// ever sees a file half written, neither on the server nor through the other mount.
+// ever sees a file half written, neither on the server nor through the other mount (an empty
+// file, a number being reserved, is passed over by a draw).
 
 #include "questionfiles/concurrentquestion.h"
 #include "questionfiles/questionpool.h"
@@ -83,7 +84,8 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
             return;
     }
 
-    // While they run, every pool file that can be seen holds one whole question that was sent.
+    // While they run, every pool file that can be seen holds one whole question that was sent,
+    // or nothing yet: a number being reserved where the folder cannot rename without replacing.
     // (waitForFinished also says false for a program that ended earlier, hence the state.)
     const auto running = [&] {
         return std::any_of(processes.begin(), processes.end(), [](const auto &process) {
@@ -95,7 +97,7 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
         QVERIFY(numbers.ok());
         for (const int number : numbers.value()) {
             const QByteArray bytes = QuestionFixtures::readFile(pool.pathOf(number));
-            QVERIFY2(sent.contains(bytes),
+            QVERIFY2(bytes.isEmpty() || sent.contains(bytes),
                 qPrintable(QStringLiteral("pool file %1 holds \"%2\"")
                                .arg(number)
                                .arg(QString::fromLatin1(bytes))));
