@@ -295,9 +295,11 @@ Result<int> QuestionPool::fillReservedNumber(QFile &hidden) const
 
 Status QuestionPool::remove(int number) const
 {
-    QFile file(pathOf(number));
-    if (!file.remove())
-        return QuestionFileError::cannotWrite(file.fileName(), file.errorString());
+    // A reader on a Windows share may have the file open for a moment.
+    const int error = FileSystem::retryWhileBusy(
+        m_lockWait, [&] { return FileSystem::tryRemoveFile(pathOf(number)); });
+    if (error != 0)
+        return QuestionFileError::cannotWrite(pathOf(number), FileSystem::systemReason(error));
     return success();
 }
 

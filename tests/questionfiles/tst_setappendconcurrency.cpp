@@ -12,7 +12,10 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 using QuestionFiles::QuestionRecord;
 using QuestionFixtures::bytesOf;
@@ -173,6 +176,17 @@ void TstSetAppendConcurrency::oneProgramPerAppend()
     const int rounds = asked && programs > 0 ? programs : 100;
     const QStringList streams {QStringLiteral("first"), QStringLiteral("second")};
     QuestionFixtures::writeFile(m_folder->view(0) + QLatin1Char('/') + SetName, QByteArray());
+
+    // A busy machine, where a program that lets the lock go is slow to end: both cores kept
+    // busy meanwhile. That is when the race showed.
+    std::atomic<bool> busy = true;
+    std::vector<std::jthread> load;
+    for (int core = 0; core < 2; ++core) {
+        load.emplace_back([&busy] {
+            while (busy.load(std::memory_order_relaxed)) { }
+        });
+    }
+    const auto endLoad = qScopeGuard([&] { busy = false; });
 
     std::vector<std::unique_ptr<QProcess>> processes;
     std::vector<int> started(streams.size(), 0);
