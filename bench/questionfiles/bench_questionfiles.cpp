@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <map>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -211,22 +212,27 @@ void setReadFloor(benchmark::State &state)
     }
 }
 
-// The lock taken and let go (its file created exclusively, its owner written and synced, as
-// QLockFile does), the folder passed over for leftovers, the set counted, its last byte read,
-// the question appended and synced.
+// The lock taken and let go (its guard folder made, its file created exclusively with its
+// owner written and held, as QLockFile does, then both removed), the folder passed over for
+// leftovers, the set counted, its last byte read, the question appended and synced. The guard
+// folder is what keeps two programs apart on a Windows share, where an exclusive create is not
+// exclusive; the lock file is not synced, since a lock lost in a power cut was let go anyway.
 void setAppendFloor(benchmark::State &state)
 {
     const QByteArray folder = QFile::encodeName(fixture->setsFolder);
     const QByteArray path = QFile::encodeName(fixture->appendSetPath());
+    const QByteArray guard = folder + "/.guard-0123456789abcdef";
     const QByteArray lock = folder + "/.lock-0123456789abcdef";
-    const QByteArray lockText = "12345\nbench_questionfiles\nhost\n";
+    const QByteArray lockText = "12345\nbench_questionfiles\nhost\n"
+                                "3d1219c7c4c5404aaa1f6d2a48adfda4\n"
+                                "6568f916-61aa-4a3f-b1ae-e77b9c230d36\n";
     const QByteArray bytes = longQuestion(0).toBytes().value();
     std::vector<char> buffer(size_t(fixture->appendSetSize + bytes.size() + 1));
     for (auto _ : state) {
-        const int lockFd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        ::mkdir(guard.constData(), 0777);
+        const int lockFd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
         benchmark::DoNotOptimize(::write(lockFd, lockText.constData(), size_t(lockText.size())));
-        ::fdatasync(lockFd);
-        ::close(lockFd);
+        ::flock(lockFd, LOCK_EX | LOCK_NB);
         benchmark::DoNotOptimize(readdirPass(folder));
         const int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
         struct stat info;
@@ -237,7 +243,9 @@ void setAppendFloor(benchmark::State &state)
         benchmark::DoNotOptimize(::write(fd, bytes.constData(), size_t(bytes.size())));
         ::fsync(fd);
         ::close(fd);
+        ::close(lockFd);
         ::unlink(lock.constData());
+        ::rmdir(guard.constData());
         state.PauseTiming();
         benchmark::DoNotOptimize(::truncate(path.constData(), fixture->appendSetSize));
         state.ResumeTiming();

@@ -32,6 +32,11 @@ Form1::Form1(const DataFolder &data, Seams seams, QWidget *parent)
 {
     if (!m_seams.random)
         m_seams.random = QuestionPool::clockSeededRandom;
+    const auto pause = [this](std::chrono::milliseconds duration) { m_busyWait.pause(duration); };
+    m_pool.setLockWait(m_seams.lockWait);
+    m_pool.setLockPause(pause);
+    m_sets.setLockWait(m_seams.lockWait);
+    m_sets.setLockPause(pause);
     bindControls();
     connectControls();
     setControlTabOrder({"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",

@@ -6,11 +6,13 @@
 #include "questionfiles/datafolder.h"
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
+#include "toolkit/busywait.h"
 #include "toolkit/form.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -37,6 +39,8 @@ struct Seams : Toolkit::FormSeams
     QuestionFiles::QuestionPool::RandomSource random;
     // Writes the bytes of a set append; none: plain file writes.
     QuestionFiles::QuestionSets::Writer setWriter;
+    // How long a save waits for a lock that another program holds on the set or the pool.
+    std::chrono::milliseconds lockWait = QuestionFiles::LockWait::DefaultLimit;
     // The printer that printouts go to, its document not yet started; none: the system's
     // default printer.
     std::function<std::unique_ptr<Printing::PrinterPage>()> printer;
@@ -211,6 +215,8 @@ private:
     QuestionFiles::QuestionPool m_pool;
     QuestionFiles::QuestionSets m_sets;
     Seams m_seams;
+    // While a save waits for another program's lock, the window paints and takes no input.
+    Toolkit::BusyWait m_busyWait;
 };
 
 } // namespace Torvale

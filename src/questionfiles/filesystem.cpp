@@ -4,10 +4,16 @@
 #include "filesystem.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <cstdio>
@@ -16,7 +22,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/vfs.h>
+#endif
 #ifdef Q_OS_WIN
+#include <direct.h>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -90,6 +100,20 @@ Status createHiddenFile(QFile &file, const QString &folder, QLatin1String prefix
     return QuestionFileError::cannotWrite(file.fileName(), file.errorString());
 }
 
+Result<bool> createEmptyFile(const QString &path)
+{
+    QFile file(path);
+    // A network folder may give another reason than "exists" for a file that another machine
+    // made at the same moment, or fail for a moment: the file itself tells.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (entryStatus(path).type != EntryStatus::Type::Missing)
+            return false;
+    }
+    return QuestionFileError::cannotWrite(path, file.errorString());
+}
+
 Status syncToDisk(QFileDevice &file, const QString &path)
 {
     if (!file.flush())
@@ -126,7 +150,114 @@ Status syncFolder(const QString &)
 }
 #endif
 
-Result<bool> renameNoReplace(const QString &from, const QString &to)
+bool isOnSshfs(const QString &folder)
+{
+#ifdef Q_OS_LINUX
+    // Asked once a folder for each process: the mount table is long to read.
+    static QMutex mutex;
+    static QHash<QString, bool> answers;
+    const QMutexLocker locker(&mutex);
+    if (const auto known = answers.constFind(folder); known != answers.cend())
+        return *known;
+    constexpr decltype(statfs::f_type) FuseMagic = 0x65735546;
+    struct statfs info;
+    const bool sshfs = ::statfs(QFile::encodeName(folder).constData(), &info) == 0
+        && info.f_type == FuseMagic
+        && QStorageInfo(folder).fileSystemType() == QByteArrayLiteral("fuse.sshfs");
+    answers.insert(folder, sshfs);
+    return sshfs;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
+
+#ifdef Q_OS_UNIX
+EntryStatus entryStatus(const QString &path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    EntryStatus status;
+    mode_t mode = 0;
+#ifdef Q_OS_LINUX
+    // A FUSE mount otherwise answers from its attribute cache, with the times of an entry of the
+    // same name that another machine has removed since.
+    struct statx info;
+    if (::statx(AT_FDCWD, bytes.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC,
+            STATX_TYPE | STATX_MTIME, &info)
+        != 0) {
+        status.error = errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+        return status;
+    }
+    mode = info.stx_mode;
+    status.modified = qint64(info.stx_mtime.tv_sec) * 1000 + info.stx_mtime.tv_nsec / 1000000;
+#else
+    struct stat info;
+    if (::lstat(bytes.constData(), &info) != 0) {
+        status.error = errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+        return status;
+    }
+    mode = info.st_mode;
+    status.modified = qint64(info.st_mtime) * 1000;
+#endif
+    status.type = S_ISREG(mode) ? EntryStatus::Type::RegularFile
+        : S_ISDIR(mode)         ? EntryStatus::Type::Folder
+                                : EntryStatus::Type::Other;
+    return status;
+}
+
+int tryMakeFolder(const QString &path)
+{
+    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? 0 : errno;
+}
+
+int tryRemoveFolder(const QString &path)
+{
+    return ::rmdir(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+}
+
+int tryRemoveFile(const QString &path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+}
+#else
+EntryStatus entryStatus(const QString &path)
+{
+    const QFileInfo info(path);
+    EntryStatus status;
+    if (!info.exists() && !info.isSymLink())
+        return status;
+    status.type = info.isSymLink() ? EntryStatus::Type::Other
+        : info.isDir()             ? EntryStatus::Type::Folder
+        : info.isFile()            ? EntryStatus::Type::RegularFile
+                                   : EntryStatus::Type::Other;
+    status.modified = info.lastModified().toMSecsSinceEpoch();
+    return status;
+}
+
+int tryMakeFolder(const QString &path)
+{
+    return ::_wmkdir(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16())) == 0
+        ? 0
+        : errno;
+}
+
+int tryRemoveFolder(const QString &path)
+{
+    return ::_wrmdir(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16())) == 0
+        ? 0
+        : errno;
+}
+
+int tryRemoveFile(const QString &path)
+{
+    return ::_wunlink(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()))
+            == 0
+        ? 0
+        : errno;
+}
+#endif
+
+Result<NoReplaceRename> renameNoReplace(const QString &from, const QString &to)
 {
 #ifdef Q_OS_UNIX
     const QByteArray source = QFile::encodeName(from);
@@ -134,49 +265,90 @@ Result<bool> renameNoReplace(const QString &from, const QString &to)
 #ifdef Q_OS_LINUX
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
         == 0)
-        return true;
+        return NoReplaceRename::Renamed;
     if (errno == EEXIST)
-        return false;
+        return NoReplaceRename::TargetExists;
     // Some file systems lack the no-replace rename; a hard link never replaces either.
     if (errno != EINVAL && errno != ENOSYS)
         return QuestionFileError::cannotWrite(to, systemReason(errno));
 #endif
     if (::link(source.constData(), target.constData()) == 0) {
         ::unlink(source.constData());
-        return true;
+        return NoReplaceRename::Renamed;
     }
     const int error = errno;
     // A network folder may give another reason than "exists" for a target that another machine
     // made (sshfs says "Operation not permitted"); the target itself tells.
     struct stat info;
     if (error == EEXIST || ::lstat(target.constData(), &info) == 0)
-        return false;
+        return NoReplaceRename::TargetExists;
+    if (error == EPERM || error == ENOSYS || error == EOPNOTSUPP)
+        return NoReplaceRename::Unsupported;
     return QuestionFileError::cannotWrite(to, systemReason(error));
 #elif defined(Q_OS_WIN)
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
     if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
             reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
             MOVEFILE_WRITE_THROUGH))
-        return true;
+        return NoReplaceRename::Renamed;
     const DWORD error = ::GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
-        return false;
+        return NoReplaceRename::TargetExists;
     return QuestionFileError::cannotWrite(to, qt_error_string(int(error)));
 #endif
 }
 
-Status renameReplacing(const QString &from, const QString &to)
+bool isBusy(int error)
+{
+    // A Windows share: EBUSY through the mount that has the file open, EEXIST through another;
+    // Windows itself denies access to a file that another program has open.
+#ifdef Q_OS_WIN
+    return error == EBUSY || error == EEXIST || error == EACCES;
+#else
+    return error == EBUSY || error == EEXIST;
+#endif
+}
+
+int retryWhileBusy(const LockWait &wait, const std::function<int()> &attempt)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (int pause = 1;; pause = std::min(pause * 2, 50)) {
+        const int error = attempt();
+        if (!isBusy(error) || waited.elapsed() >= BusyWait.count())
+            return error;
+        wait.wait(std::chrono::milliseconds(pause));
+    }
+}
+
+Status renameReplacingOpenFile(const QString &from, const QString &to, const LockWait &wait)
+{
+    Status renamed = success();
+    std::ignore = retryWhileBusy(wait, [&] {
+        int error = 0;
+        renamed = renameReplacing(from, to, &error);
+        return error;
+    });
+    return renamed;
+}
+
+Status renameReplacing(const QString &from, const QString &to, int *error)
 {
 #ifdef Q_OS_UNIX
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return success();
+    if (error)
+        *error = errno;
     return QuestionFileError::cannotWrite(to, systemReason(errno));
 #elif defined(Q_OS_WIN)
     if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
             reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return success();
-    return QuestionFileError::cannotWrite(to, qt_error_string(int(::GetLastError())));
+    const DWORD code = ::GetLastError();
+    if (error)
+        *error = code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED ? EBUSY : EIO;
+    return QuestionFileError::cannotWrite(to, qt_error_string(int(code)));
 #endif
 }
 

@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "questionfiles/lockwait.h"
 #include "questionfiles/result.h"
 
 #include <QFile>
 #include <QLatin1String>
 #include <QString>
+#include <chrono>
+#include <functional>
 
 namespace QuestionFiles {
 
@@ -36,14 +39,63 @@ Status syncToDisk(QFileDevice &file, const QString &path);
 // in it survives a power cut.
 Status syncFolder(const QString &folder);
 
+// Creates an empty file exclusively, so that no other program takes its name: true when made,
+// false when something has the name. The error names `path`.
+Result<bool> createEmptyFile(const QString &path);
+
+// What a rename that never replaces a file did.
+enum class NoReplaceRename {
+    Renamed,
+    TargetExists, // `to` was there, or was made by another process at the same moment
+    Unsupported, // the file system has neither a no-replace rename nor hard links (SMB)
+};
+
 // Renames `from` to `to` unless `to` exists; never replaces a file, also when another process
-// creates `to` at the same moment. True when renamed, false when `to` exists; the error names
-// `to`.
-Result<bool> renameNoReplace(const QString &from, const QString &to);
+// creates `to` at the same moment. The error names `to`.
+Result<NoReplaceRename> renameNoReplace(const QString &from, const QString &to);
+
+// Whether an errno value of a rename or removal says that another process (on a Windows share:
+// through another mount) still has the file open, so that it may go through a moment later.
+bool isBusy(int error);
+
+// How long a rename or removal is tried again while it fails as busy: a Windows share releases a
+// file a moment after the program that had it open closed it.
+inline constexpr std::chrono::milliseconds BusyWait {5 * 1000};
+
+// Calls `attempt` (which gives 0 or an errno value) again while it fails as busy, for at most
+// BusyWait, passing the time between tries as `wait` says. The errno value of the last call.
+int retryWhileBusy(const LockWait &wait, const std::function<int()> &attempt);
+
+// What an entry of a folder is, looked at without following a link and past the attribute cache
+// of a network folder.
+struct EntryStatus
+{
+    enum class Type { Missing, RegularFile, Folder, Other };
+    Type type = Type::Missing;
+    // Milliseconds since the epoch as this mount reads file times: comparable only with other
+    // times read through the same mount.
+    qint64 modified = 0;
+    int error = 0; // the errno value when the entry could not be looked at
+};
+EntryStatus entryStatus(const QString &path);
+
+// Whether the folder lies on an sshfs mount. SFTP passes an exclusive create to the server, but
+// sshfs keeps a folder that another machine removed for some 20 s: a lock made of a folder
+// would stay taken that long.
+bool isOnSshfs(const QString &folder);
+
+// The calls the locks are made of: each gives 0, or the errno value of its failure.
+int tryMakeFolder(const QString &path);
+int tryRemoveFolder(const QString &path);
+int tryRemoveFile(const QString &path);
 
 // Renames `from` to `to`, replacing what `to` names (the file, or a link itself, never what a
-// link points to). The error names `to`.
-Status renameReplacing(const QString &from, const QString &to);
+// link points to). The error names `to`; its errno value goes to `error` when asked for.
+Status renameReplacing(const QString &from, const QString &to, int *error = nullptr);
+
+// renameReplacing, tried again while a reader still has `to` open (on a Windows share the
+// rename then fails).
+Status renameReplacingOpenFile(const QString &from, const QString &to, const LockWait &wait);
 
 } // namespace FileSystem
 

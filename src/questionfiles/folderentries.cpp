@@ -43,6 +43,12 @@ template<typename Char> int canonicalNumber(const Char *name, qsizetype length, 
     return value <= maxNumber ? value : 0;
 }
 
+// The programs' own hidden files that a crash may leave. The guards of the locks are not among
+// them: a lock removes its own stale guard, and looking at another program's guard while it is
+// being removed makes a Windows share mounted with smbnetfs fail for a moment.
+constexpr QLatin1String LeftoverPrefixes[] = {FolderEntries::NewQuestionPrefix,
+    FolderEntries::NewSetPrefix, FolderEntries::LockPrefix, FolderEntries::ClockPrefix};
+
 // The digits of the programs' own hidden names: ASCII only, lower case, whatever other scripts
 // count as digits.
 bool isHiddenNameDigit(QChar c)
@@ -170,7 +176,7 @@ Result<QStringList> visibleFiles(const QString &folder)
 
 bool isOwnHiddenName(QStringView name)
 {
-    for (const QLatin1String prefix : {NewQuestionPrefix, NewSetPrefix, LockPrefix}) {
+    for (const QLatin1String prefix : LeftoverPrefixes) {
         if (name.startsWith(prefix)) {
             const QStringView digits = name.mid(prefix.size());
             return digits.size() == HiddenNameDigits
@@ -196,8 +202,9 @@ void removeLeftovers(const QString &folder)
 {
     QStringList own;
     // The names first, so that the sets themselves are not looked at one by one.
-    const QStringList patterns {NewQuestionPrefix + QLatin1Char('*'),
-        NewSetPrefix + QLatin1Char('*'), LockPrefix + QLatin1Char('*')};
+    QStringList patterns;
+    for (const QLatin1String prefix : LeftoverPrefixes)
+        patterns.append(prefix + QLatin1Char('*'));
     QDirIterator it(folder, patterns, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();

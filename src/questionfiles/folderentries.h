@@ -19,10 +19,15 @@ namespace FolderEntries {
 
 // The hidden names the programs write under for a moment, each followed by exactly 16 digits
 // 0-9 and a-f: a pool question before its rename, a set before it replaces another, a set's
-// lock.
+// lock file, the file written to read the folder's clock; and two folders, which the locks
+// themselves remove when a crash left them: a lock's guard, and the guard of removing a stale
+// guard.
 inline constexpr QLatin1String NewQuestionPrefix(".new-question-");
 inline constexpr QLatin1String NewSetPrefix(".new-set-");
 inline constexpr QLatin1String LockPrefix(".lock-");
+inline constexpr QLatin1String ClockPrefix(".clock-");
+inline constexpr QLatin1String GuardPrefix(".guard-");
+inline constexpr QLatin1String BreakPrefix(".break-");
 inline constexpr int HiddenNameDigits = 16;
 
 // The number a file name stands for when it is written with digits only, no sign and no
@@ -39,7 +44,8 @@ Result<std::vector<int>> numberedFiles(
 // opened by the name they decode to.
 Result<QStringList> visibleFiles(const QString &folder);
 
-// Whether a file name is one of the programs' own hidden names above, in that exact form.
+// Whether a file name is one of the programs' own hidden file names above (not a guard's), in
+// that exact form.
 bool isOwnHiddenName(QStringView name);
 
 // Removes those of the named own hidden files in the folder that a crash left behind: the ones

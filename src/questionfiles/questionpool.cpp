@@ -5,11 +5,14 @@
 
 #include "filesystem.h"
 #include "folderentries.h"
+#include "folderlock.h"
 #include "questionfiles/fieldreader.h"
 #include "regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QTime>
 #include <algorithm>
 #include <bitset>
@@ -53,6 +56,24 @@ Result<std::vector<int>> poolNumbersOf(const QString &folder, const Result<QStri
     return numbers;
 }
 
+// Reads a pool file: a regular file, not a link. `empty`, when given, tells whether it held no
+// byte at all.
+Result<QuestionRecord> readPoolFile(const QString &path, bool *empty = nullptr)
+{
+    QFile file;
+    if (const Status opened = RegularFile::openForReading(file, path); !opened)
+        return opened.error();
+    FieldReader reader(file, path);
+    if (empty)
+        *empty = reader.atEnd();
+    QuestionRecord record;
+    for (QString &field : record.fields)
+        field = reader.readField();
+    if (const Status status = reader.status(); !status)
+        return status.error();
+    return record;
+}
+
 // Writes the question whole and synced under a hidden name in the folder, so that no reader ever
 // sees half a question; on failure nothing is left behind.
 Status writeHiddenQuestion(QFile &file, const QString &folder, const QByteArray &bytes)
@@ -77,6 +98,56 @@ Status writeHiddenQuestion(QFile &file, const QString &folder, const QByteArray 
     }
     file.close();
     return success();
+}
+
+// The numbers not taken in a listing, smallest first.
+class FreeNumbers
+{
+public:
+    explicit FreeNumbers(const std::vector<int> &taken)
+    {
+        for (const int number : taken)
+            m_taken.set(std::size_t(number));
+        skipTaken();
+    }
+
+    // The smallest free number; above MaxQuestions when none is.
+    int first() const { return m_number; }
+    // Marks the number given last as taken (another program took it), and gives the next.
+    int next()
+    {
+        m_taken.set(std::size_t(m_number));
+        skipTaken();
+        return m_number;
+    }
+
+private:
+    void skipTaken()
+    {
+        while (m_number <= QuestionPool::MaxQuestions && m_taken.test(std::size_t(m_number)))
+            ++m_number;
+    }
+
+    std::bitset<QuestionPool::MaxQuestions + 1> m_taken;
+    int m_number = 1;
+};
+
+// The folders of this process's adds where the file system has neither a rename that never
+// replaces nor hard links: their adds go straight to reserving a number, rather than paying for
+// two calls that fail each time.
+QMutex foldersLackingNoReplaceRenameMutex;
+QSet<QString> foldersLackingNoReplaceRename;
+
+bool lacksNoReplaceRename(const QString &folder)
+{
+    const QMutexLocker locker(&foldersLackingNoReplaceRenameMutex);
+    return foldersLackingNoReplaceRename.contains(folder);
+}
+
+void rememberLackOfNoReplaceRename(const QString &folder)
+{
+    const QMutexLocker locker(&foldersLackingNoReplaceRenameMutex);
+    foldersLackingNoReplaceRename.insert(folder);
 }
 
 } // namespace
@@ -122,16 +193,7 @@ Result<int> QuestionPool::size() const
 
 Result<QuestionRecord> QuestionPool::read(int number) const
 {
-    QFile file;
-    if (const Status opened = RegularFile::openForReading(file, pathOf(number)); !opened)
-        return opened.error();
-    FieldReader reader(file, pathOf(number));
-    QuestionRecord record;
-    for (QString &field : record.fields)
-        field = reader.readField();
-    if (const Status status = reader.status(); !status)
-        return status.error();
-    return record;
+    return readPoolFile(pathOf(number));
 }
 
 Status QuestionPool::checkRoom(int count) const
@@ -155,49 +217,89 @@ Result<int> QuestionPool::add(const QuestionRecord &record) const
     if (!listed)
         return listed.error();
     FolderEntries::removeLeftovers(m_folder, ownHiddenFiles);
-    std::bitset<MaxQuestions + 1> taken;
-    for (const int number : listed.value())
-        taken.set(std::size_t(number));
-    int number = 1;
-    const auto skipTaken = [&] {
-        while (number <= MaxQuestions && taken.test(std::size_t(number)))
-            ++number;
-    };
-    skipTaken();
-    if (number > MaxQuestions)
+    FreeNumbers free(listed.value());
+    if (free.first() > MaxQuestions)
         return QuestionFileError::poolFull();
 
     // The error of the hidden file is told as the error of the question it was to become.
     QFile file;
     if (const Status written = writeHiddenQuestion(file, m_folder, bytes.value()); !written)
-        return QuestionFileError::cannotWrite(pathOf(number), written.error().reason());
+        return QuestionFileError::cannotWrite(pathOf(free.first()), written.error().reason());
     const auto discard = [&file](const QuestionFileError &error) {
         file.remove();
         return error;
     };
 
-    for (;;) {
-        const Result<bool> renamed = FileSystem::renameNoReplace(file.fileName(), pathOf(number));
-        if (!renamed)
-            return discard(renamed.error());
-        if (renamed.value()) {
-            // The question is there; a folder that cannot be synced loses nothing now.
-            std::ignore = FileSystem::syncFolder(m_folder);
-            return number;
+    if (!lacksNoReplaceRename(m_folder)) {
+        for (int number = free.first(); number <= MaxQuestions; number = free.next()) {
+            const Result<FileSystem::NoReplaceRename> renamed
+                = FileSystem::renameNoReplace(file.fileName(), pathOf(number));
+            if (!renamed)
+                return discard(renamed.error());
+            if (renamed.value() == FileSystem::NoReplaceRename::Renamed) {
+                // The question is there; a folder that cannot be synced loses nothing now.
+                std::ignore = FileSystem::syncFolder(m_folder);
+                return number;
+            }
+            if (renamed.value() == FileSystem::NoReplaceRename::Unsupported) {
+                rememberLackOfNoReplaceRename(m_folder);
+                return fillReservedNumber(file);
+            }
+            // Another program took the number meanwhile: the next free one.
         }
-        // Another program took the number meanwhile: the next free one.
-        taken.set(std::size_t(number));
-        skipTaken();
-        if (number > MaxQuestions)
-            return discard(QuestionFileError::poolFull());
+        return discard(QuestionFileError::poolFull());
     }
+    return fillReservedNumber(file);
+}
+
+// Without a rename that never replaces, a number is reserved by creating its file exclusively
+// and is then filled by renaming the whole question over it, so that a reader sees the number
+// missing for a moment or empty (both passed over by a draw) but never half a question. The
+// programs of this version do it under the pool's lock, since on a share mounted with smbnetfs
+// an exclusive create is not exclusive; and the rename stays under the lock, since a share
+// replaces a file by removing it first, and the number must not look free meanwhile.
+//
+// A reservation that a crash left stays an empty pool file: it is never replaced (nothing tells
+// it from one still being filled), draws pass it over, and the next add takes another number.
+Result<int> QuestionPool::fillReservedNumber(QFile &hidden) const
+{
+    const auto discard = [&hidden](const QuestionFileError &error) {
+        hidden.remove();
+        return error;
+    };
+    FolderLock lock = FolderLock::forPool(m_folder, m_lockWait);
+    if (const Status locked = lock.lock(m_folder); !locked)
+        return discard(locked.error());
+    const Result<std::vector<int>> listed = listPool(m_folder);
+    if (!listed)
+        return discard(listed.error());
+    FreeNumbers free(listed.value());
+    for (int number = free.first(); number <= MaxQuestions; number = free.next()) {
+        const Result<bool> reserved = FileSystem::createEmptyFile(pathOf(number));
+        if (!reserved)
+            return discard(reserved.error());
+        if (!reserved.value())
+            continue;
+        if (const Status renamed
+            = FileSystem::renameReplacingOpenFile(hidden.fileName(), pathOf(number), m_lockWait);
+            !renamed) {
+            std::ignore = FileSystem::retryWhileBusy(
+                m_lockWait, [&] { return FileSystem::tryRemoveFile(pathOf(number)); });
+            return discard(renamed.error());
+        }
+        std::ignore = FileSystem::syncFolder(m_folder);
+        return number;
+    }
+    return discard(QuestionFileError::poolFull());
 }
 
 Status QuestionPool::remove(int number) const
 {
-    QFile file(pathOf(number));
-    if (!file.remove())
-        return QuestionFileError::cannotWrite(file.fileName(), file.errorString());
+    // A reader on a Windows share may have the file open for a moment.
+    const int error = FileSystem::retryWhileBusy(
+        m_lockWait, [&] { return FileSystem::tryRemoveFile(pathOf(number)); });
+    if (error != 0)
+        return QuestionFileError::cannotWrite(pathOf(number), FileSystem::systemReason(error));
     return success();
 }
 
@@ -226,7 +328,9 @@ Result<QuestionPool::DrawnQuestion> QuestionPool::drawAmong(
         // The k-th pool file in numeric order.
         const auto kth = candidates.begin() + (k - 1);
         std::nth_element(candidates.begin(), kth, candidates.end());
-        if (Result<QuestionRecord> record = read(*kth))
+        // An empty file is a number being reserved by another program, or no question at all.
+        bool empty = false;
+        if (Result<QuestionRecord> record = readPoolFile(pathOf(*kth), &empty); record && !empty)
             return DrawnQuestion {*kth, std::move(record).value()};
         candidates.erase(kth);
     }

@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "questionfiles/lockwait.h"
 #include "questionfiles/questionrecord.h"
 #include "questionfiles/result.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -33,6 +36,13 @@ public:
     };
 
     explicit QuestionPool(QString folder);
+
+    // Sets how long an add waits for the pool's lock, which adds take on a file system that
+    // cannot rename without replacing (a Windows share); tests wait briefly.
+    void setLockWait(std::chrono::milliseconds wait) { m_lockWait.limit = wait; }
+    // Sets how an add passes the time between two tries for the lock; a window keeps painting
+    // meanwhile.
+    void setLockPause(LockWait::Pause pause) { m_lockWait.pause = std::move(pause); }
 
     QString folder() const { return m_folder; }
     QString pathOf(int number) const;
@@ -60,8 +70,8 @@ public:
     Status remove(int number) const;
 
     // Draws a question: k = floor(N * r) + 1 among the N pool files in numeric order. A file
-    // that vanished or cannot be read is passed over for a new draw among the rest; a file of
-    // fewer than ten lines gives empty fields for the missing ones.
+    // that vanished, cannot be read or is empty is passed over for a new draw among the rest; a
+    // file of fewer than ten lines gives empty fields for the missing ones.
     Result<DrawnQuestion> draw(const RandomSource &random = clockSeededRandom) const;
 
     // The same draw among the pool files of a listing of the folder just taken (as listFolder
@@ -70,10 +80,13 @@ public:
         const Result<QStringList> &listing, const RandomSource &random = clockSeededRandom) const;
 
 private:
+    // Gives the whole question written in the hidden file a number reserved for it.
+    Result<int> fillReservedNumber(QFile &hidden) const;
     Result<DrawnQuestion> drawAmong(
         Result<std::vector<int>> numbers, const RandomSource &random) const;
 
     QString m_folder;
+    LockWait m_lockWait;
 };
 
 } // namespace QuestionFiles

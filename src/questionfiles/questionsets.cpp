@@ -5,11 +5,11 @@
 
 #include "filesystem.h"
 #include "folderentries.h"
+#include "folderlock.h"
 #include "questionfiles/fieldreader.h"
 #include "questionfiles/folderlisting.h"
 #include "questionfiles/setname.h"
 #include "regularfile.h"
-#include "setlock.h"
 
 #include <QFileInfo>
 #include <tuple>
@@ -86,7 +86,7 @@ Status QuestionSets::start(const QString &name) const
     if (!SetName::staysInFolder(name))
         return QuestionFileError::invalidSetName(name);
     const QString path = pathOf(name);
-    SetLock lock(m_folder, name, m_lockWait);
+    FolderLock lock = FolderLock::forSet(m_folder, name, m_lockWait);
     if (Status locked = lock.lock(path); !locked)
         return locked;
     if (RegularFile::isOtherThanRegular(path))
@@ -102,7 +102,7 @@ Status QuestionSets::start(const QString &name) const
         return QuestionFileError::cannotWrite(path, created.error().reason());
     Status replaced = FileSystem::syncToDisk(file, file.fileName());
     if (replaced)
-        replaced = FileSystem::renameReplacing(file.fileName(), path);
+        replaced = FileSystem::renameReplacingOpenFile(file.fileName(), path, m_lockWait);
     if (!replaced) {
         file.remove();
         return QuestionFileError::cannotWrite(path, replaced.error().reason());
@@ -130,7 +130,7 @@ Status QuestionSets::append(const QString &name, const QList<QuestionRecord> &re
     }
 
     const QString path = pathOf(name);
-    SetLock lock(m_folder, name, m_lockWait);
+    FolderLock lock = FolderLock::forSet(m_folder, name, m_lockWait);
     if (Status locked = lock.lock(path); !locked)
         return locked;
     FolderEntries::removeLeftovers(m_folder);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "questionfiles/lockwait.h"
 #include "questionfiles/questionrecord.h"
 #include "questionfiles/result.h"
 
@@ -27,12 +28,15 @@ public:
     using Writer = std::function<qint64(QFile &file, const char *data, qint64 size)>;
 
     // How long a change of a set waits for another program to let the set go.
-    static constexpr std::chrono::milliseconds DefaultLockWait {10 * 1000};
+    static constexpr std::chrono::milliseconds DefaultLockWait = LockWait::DefaultLimit;
 
     explicit QuestionSets(QString folder, Writer writer = {});
 
     // Sets how long a change waits for the set's lock; tests wait briefly.
-    void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
+    void setLockWait(std::chrono::milliseconds wait) { m_lockWait.limit = wait; }
+    // Sets how a change passes the time between two tries for the lock; a window keeps
+    // painting meanwhile.
+    void setLockPause(LockWait::Pause pause) { m_lockWait.pause = std::move(pause); }
 
     QString folder() const { return m_folder; }
     QString pathOf(const QString &name) const;
@@ -89,7 +93,7 @@ private:
 
     QString m_folder;
     Writer m_writer;
-    std::chrono::milliseconds m_lockWait = DefaultLockWait;
+    LockWait m_lockWait;
 };
 
 } // namespace QuestionFiles

@@ -410,7 +410,10 @@ void TstPlayer::handEditedPools_data()
         << poolFiles({{"1", linesOf(fields, "\r\n", false)}}) << 0.0 << shownFor(fields);
     QTest::newRow("three lines") << poolFiles({{"1", linesOf(fields.mid(0, 3), "\r\n")}}) << 0.0
                                  << shownFor(fields.mid(0, 3));
-    QTest::newRow("empty file") << poolFiles({{"1", QByteArray()}}) << 0.0 << shownFor({});
+    // An empty file is a number that another program is filling, or no question at all.
+    QTest::newRow("empty file passed over")
+        << poolFiles({{"1", QByteArray()}, {"2", bytesOf(record(2))}}) << 0.0
+        << AmbrelOnPool::shownRecord(2);
     QTest::newRow("twelve lines") << poolFiles(
         {{"1", linesOf(fields + QList<QByteArray> {"11", "12"}, "\r\n")}})
                                   << 0.0 << shownFor(fields);
@@ -449,6 +452,8 @@ void TstPlayer::emptyPoolSaysSoAndEnds_data()
         {{"notes.txt", "1\r\n"}, {".1", bytesOf(record(1))}, {"01", bytesOf(record(1))}})
                                       << true;
     QTest::newRow("a folder named 1") << poolFiles({{"1/1", bytesOf(record(1))}}) << true;
+    QTest::newRow("empty files only")
+        << poolFiles({{"1", QByteArray()}, {"2", QByteArray()}}) << true;
 }
 
 void TstPlayer::emptyPoolSaysSoAndEnds()

@@ -81,7 +81,8 @@ void TstLeftovers::nextAddRemovesOldLeftovers()
     QVERIFY(dir.isValid());
     const QString folder = dir.path();
     const QStringList removed {QStringLiteral(".new-question-00000000000000ab"),
-        QStringLiteral(".new-set-0123456789abcdef"), QStringLiteral(".lock-fedcba9876543210")};
+        QStringLiteral(".new-set-0123456789abcdef"), QStringLiteral(".lock-fedcba9876543210"),
+        QStringLiteral(".clock-00000000000000cd")};
     // A program may still be writing a fresh one; the others are not the programs' own.
     const QStringList kept {QStringLiteral(".new-set-00000000000000ff"),
         QStringLiteral(".hidden notes"), QStringLiteral(".lock-of-another-program"),
@@ -109,6 +110,7 @@ void TstLeftovers::lookAlikeNamesAreLeftAlone_data()
     QTest::addColumn<QString>("lookAlike");
     const QList<std::pair<const char *, QString>> lookAlikes {
         {"15 digits", QStringLiteral(".lock-0123456789abcde")},
+        {"15 digits of a clock file", QStringLiteral(".clock-0123456789abcde")},
         {"17 digits", QStringLiteral(".new-set-0123456789abcdef0")},
         {"upper-case A-F", QStringLiteral(".new-question-0123456789ABCDEF")},
         {"Arabic-Indic digits",

@@ -3,7 +3,8 @@
 
 // Two programs adding to one pool at the same moment, on a local folder or each through its own
 // mount of a network folder: every question lands in a file of its own, whole, and no reader
-// ever sees a file half written, neither on the server nor through the other mount.
+// ever sees a file half written, neither on the server nor through the other mount (an empty
+// file, a number being reserved, is passed over by a draw).
 
 #include "questionfiles/concurrentquestion.h"
 #include "questionfiles/questionpool.h"
@@ -31,7 +32,14 @@ private slots:
 
 namespace {
 
-constexpr int AddsPerProgram = 500;
+// The adds of each program: as many as the environment asks for on a slow network folder, or
+// 500.
+int addsPerProgram()
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("TORVALE_CONCURRENT_ADDS", &ok);
+    return ok && asked > 0 ? asked : 500;
+}
 
 QString poolIn(const QString &folder)
 {
@@ -60,9 +68,10 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
     const QuestionPool pool(folder);
 
     const QStringList adders {QStringLiteral("first"), QStringLiteral("second")};
+    const int adds = addsPerProgram();
     QSet<QByteArray> sent;
     for (const QString &adder : adders) {
-        for (int index = 1; index <= AddsPerProgram; ++index)
+        for (int index = 1; index <= adds; ++index)
             sent.insert(QuestionFixtures::bytesOf(concurrentQuestion(adder, index)));
     }
 
@@ -70,12 +79,13 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
     for (int i = 0; i < adders.size(); ++i) {
         auto &process = processes.emplace_back(std::make_unique<QProcess>());
         start(*process, QStringLiteral(POOL_ADDER),
-            {poolIn(shared.view(i)), adders[i], QString::number(AddsPerProgram)});
+            {poolIn(shared.view(i)), adders[i], QString::number(adds)});
         if (QTest::currentTestFailed())
             return;
     }
 
-    // While they run, every pool file that can be seen holds one whole question that was sent.
+    // While they run, every pool file that can be seen holds one whole question that was sent,
+    // or nothing yet: a number being reserved where the folder cannot rename without replacing.
     // (waitForFinished also says false for a program that ended earlier, hence the state.)
     const auto running = [&] {
         return std::any_of(processes.begin(), processes.end(), [](const auto &process) {
@@ -87,7 +97,7 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
         QVERIFY(numbers.ok());
         for (const int number : numbers.value()) {
             const QByteArray bytes = QuestionFixtures::readFile(pool.pathOf(number));
-            QVERIFY2(sent.contains(bytes),
+            QVERIFY2(bytes.isEmpty() || sent.contains(bytes),
                 qPrintable(QStringLiteral("pool file %1 holds \"%2\"")
                                .arg(number)
                                .arg(QString::fromLatin1(bytes))));
@@ -99,12 +109,12 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
         QCOMPARE(process->exitCode(), 0);
     }
 
-    // Exactly the files 1 to 1000, nothing hidden left behind, each question once.
+    // Exactly the files 1 to 2N, nothing hidden left behind, each question once.
     const QStringList entries = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QCOMPARE(entries.size(), 2 * AddsPerProgram);
+    QCOMPARE(entries.size(), 2 * adds);
     QSet<QByteArray> received;
-    for (int number = 1; number <= 2 * AddsPerProgram; ++number) {
+    for (int number = 1; number <= 2 * adds; ++number) {
         const QByteArray bytes = QuestionFixtures::readFile(pool.pathOf(number));
         QVERIFY2(sent.contains(bytes), qPrintable(QStringLiteral("pool file %1").arg(number)));
         received.insert(bytes);
@@ -126,7 +136,7 @@ void TstPoolAddConcurrency::readerWhileAnotherAdds()
 
     QProcess adder;
     start(adder, QStringLiteral(POOL_ADDER),
-        {poolIn(shared.view(0)), QStringLiteral("adder"), QString::number(AddsPerProgram)});
+        {poolIn(shared.view(0)), QStringLiteral("adder"), QString::number(addsPerProgram())});
     QProcess reader;
     start(reader, QStringLiteral(POOL_READER), {poolIn(shared.view(1)), stop});
     if (QTest::currentTestFailed())

@@ -359,28 +359,33 @@ void TstQuestionPool::everyNumberCanBeDrawn()
 void TstQuestionPool::drawPassesOverFilesItCannotRead_data()
 {
     QTest::addColumn<bool>("fromListing");
-    QTest::addColumn<bool>("becomesFolder");
+    QTest::addColumn<QString>("becomes"); // what file 2 becomes: nothing, a folder, empty
     for (const bool fromListing : {false, true}) {
         const char *listing = fromListing ? "given listing" : "own listing";
-        QTest::addRow("file vanished, %s", listing) << fromListing << false;
-        QTest::addRow("file cannot be opened, %s", listing) << fromListing << true;
+        QTest::addRow("file vanished, %s", listing) << fromListing << QStringLiteral("nothing");
+        QTest::addRow("file cannot be opened, %s", listing)
+            << fromListing << QStringLiteral("folder");
+        // Another program's add on a Windows share reserves a number with an empty file.
+        QTest::addRow("file empty, %s", listing) << fromListing << QStringLiteral("empty");
     }
 }
 
 void TstQuestionPool::drawPassesOverFilesItCannotRead()
 {
     QFETCH(bool, fromListing);
-    QFETCH(bool, becomesFolder);
+    QFETCH(QString, becomes);
     writePool(m_folder, {1, 2, 3});
     const QuestionPool pool(m_folder);
 
-    // Between the listing and the reading, file 2 goes away (or is replaced by a folder).
+    // Between the listing and the reading, file 2 goes away (or becomes a folder, or empty).
     int calls = 0;
     const auto random = [&] {
         if (calls++ == 0) {
             QFile::remove(pool.pathOf(2));
-            if (becomesFolder)
+            if (becomes == QLatin1String("folder"))
                 QDir().mkdir(pool.pathOf(2));
+            if (becomes == QLatin1String("empty"))
+                writeFile(pool.pathOf(2), QByteArray());
         }
         return 0.5;
     };
@@ -405,6 +410,7 @@ void TstQuestionPool::drawFromAPoolWithoutQuestions_data()
         QTest::addRow("only strays, %s", listing) << fromListing << QStringLiteral("strays");
         QTest::addRow("every file vanishes, %s", listing)
             << fromListing << QStringLiteral("vanishing");
+        QTest::addRow("only empty files, %s", listing) << fromListing << QStringLiteral("empty");
     }
 }
 
@@ -423,19 +429,25 @@ void TstQuestionPool::drawFromAPoolWithoutQuestions()
     }
     if (pool == QLatin1String("vanishing"))
         writePool(m_folder, {1, 2});
+    if (pool == QLatin1String("empty")) {
+        writeFile(m_folder + QStringLiteral("/1"), QByteArray());
+        writeFile(m_folder + QStringLiteral("/2"), QByteArray());
+    }
 
     int calls = 0;
     const auto random = [&] {
         ++calls;
-        QFile::remove(m_folder + QStringLiteral("/1"));
-        QFile::remove(m_folder + QStringLiteral("/2"));
+        if (pool != QLatin1String("empty")) {
+            QFile::remove(m_folder + QStringLiteral("/1"));
+            QFile::remove(m_folder + QStringLiteral("/2"));
+        }
         return 0.0;
     };
     const Result<QuestionPool::DrawnQuestion> drawn
         = drawFrom(QuestionPool(m_folder), fromListing, random);
     QVERIFY(!drawn.ok());
     QCOMPARE(drawn.error().message(), QStringLiteral("There are no questions in the pool yet."));
-    QCOMPARE(calls, pool == QLatin1String("vanishing") ? 2 : 0);
+    QCOMPARE(calls, pool == QLatin1String("vanishing") || pool == QLatin1String("empty") ? 2 : 0);
 }
 
 void TstQuestionPool::shortFileGivesEmptyMissingFields()
@@ -505,11 +517,13 @@ void TstQuestionPool::roomForMoreQuestions()
 
 void TstQuestionPool::limitOfTheFolder()
 {
-    // A full pool: 32767 files (empty ones will do), plus one beyond the numbers a pool uses.
+    // A full pool: 32767 files (empty ones will do, but for the last, which a draw shows), plus
+    // one beyond the numbers a pool uses.
     for (int number = 1; number <= QuestionPool::MaxQuestions + 1; ++number) {
         QFile file(m_folder + QLatin1Char('/') + QString::number(number));
         QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
     }
+    writeFile(m_folder + QStringLiteral("/32767"), bytesOf(record(32767)));
     const QuestionPool pool(m_folder);
     QCOMPARE(sizeOf(pool), 32767);
 

@@ -343,14 +343,14 @@ void TstTorvaleRandomQuiz::unencodableCharacterIsRefused()
     QCOMPARE(textBox->text(), text);
 }
 
-// The pool's limit of 32767 questions, with real files: hard links to one empty file, which
-// cost less to make than 32767 files of their own.
+// The pool's limit of 32767 questions, with real files: hard links to one file, which cost less
+// to make than 32767 files of their own.
 void TstTorvaleRandomQuiz::fullPool()
 {
     TorvaleWindow h;
     QVERIFY(h.open());
     const QString first = h.data().poolPath() + QStringLiteral("/1");
-    writeFile(first, QByteArray());
+    writeFile(first, bytesOf(record(2)));
     for (int number = 2; number <= QuestionPool::MaxQuestions; ++number) {
         const QString path = h.data().poolPath() + QLatin1Char('/') + QString::number(number);
 #ifdef Q_OS_UNIX

@@ -55,6 +55,7 @@ bool TorvaleWindow::open()
     seams.programEnd = [this] { ++programEnds; };
     seams.random = [this] { return randomNumbers.isEmpty() ? 0.0 : randomNumbers.takeFirst(); };
     seams.setWriter = setWriter;
+    seams.lockWait = lockWait;
     seams.printer = printer;
     seams.savePdfPath = [this](const QString &suggestedPath) {
         suggestedPdfPaths.append(suggestedPath);

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,8 @@ public:
     QuestionFiles::QuestionSets::Writer setWriter; // writes the bytes of each set append
     std::function<std::unique_ptr<Printing::PrinterPage>()> printer; // where printouts go
     QString pdfAnswer; // the path the PDF save dialog gives; empty: Cancel
+    // How long a save waits for another program's lock.
+    std::chrono::milliseconds lockWait = QuestionFiles::LockWait::DefaultLimit;
 
     // What the window did.
     RecordingMessageSink messages;
