@@ -575,6 +575,10 @@ void TstQuestionSets::setInUseByAnotherProgram()
 {
     QFETCH(bool, replacing);
     QFETCH(int, waitMilliseconds);
+    // The programs' own wait of ten seconds runs as a test of its own (label slow), so that the
+    // quick tests stay quick.
+    if (waitMilliseconds == 0 && !qEnvironmentVariableIsSet("TORVALE_REAL_LOCK_WAIT"))
+        QSKIP("the programs' own wait runs as tst_questionsets_realwait");
     const std::chrono::milliseconds wait = waitMilliseconds > 0
         ? std::chrono::milliseconds(waitMilliseconds)
         : QuestionSets::DefaultLockWait;
