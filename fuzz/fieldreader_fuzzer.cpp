@@ -7,6 +7,7 @@
 // The first input byte sets how many bytes the file hands out per read, so that line ends
 // falling between two reads are tried as often as any other place.
 
+#include "fuzzcheck.h"
 #include "questionfiles/fieldreader.h"
 #include "questionfiles/questionrecord.h"
 #include "questionfiles/windows1252.h"
@@ -16,8 +17,6 @@
 #include <QList>
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 using QuestionFiles::FieldReader;
@@ -26,14 +25,6 @@ using QuestionFiles::Result;
 namespace Windows1252 = QuestionFiles::Windows1252;
 
 namespace {
-
-#define FUZZ_CHECK(condition)                                                                      \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #condition);           \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 // A file that hands out at most `chunk` bytes per read, as a pipe or a slow disk may.
 class ChunkedDevice : public QIODevice

@@ -7,22 +7,13 @@
 
 #include "exchange/formats.h"
 #include "exchange/questionlayout.h"
+#include "fuzzcheck.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using QuestionFiles::QuestionRecord;
 
 namespace {
-
-#define FUZZ_CHECK(condition)                                                                      \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #condition);           \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 // What the editor's boxes hold, which every question read must keep to.
 void checkFits(const QuestionRecord &record)
