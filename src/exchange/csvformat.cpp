@@ -116,13 +116,21 @@ WrittenFile writeCsv(const QList<QuestionRecord> &records)
     for (int field = 0; field < QuestionRecord::FieldCount; ++field)
         header.append(fieldName(field));
     QString text = header.join(QLatin1Char(',')) + lineEnd;
+    // Room for rows of full boxes, so that the text of a whole set is not grown again and again.
+    constexpr qsizetype FullRow
+        = TextLines * (LineLength + 3) + AnswerCount * (AnswerLength + 3) + 4;
+    text.reserve(text.size() + records.size() * FullRow);
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (const QString refusal = exportRefusal(records[i]); !refusal.isEmpty()) {
             file.refusals.append({0, int(i + 1), refusal});
             continue;
         }
-        for (const QString &field : records[i].fields)
-            text += CsvSyntax::quoted(CsvSyntax::formulaSafe(field)) + u',';
+        // Cell by cell into the text: a cell and its comma joined first would be one more string
+        // per cell.
+        for (const QString &field : records[i].fields) {
+            text += CsvSyntax::quoted(CsvSyntax::formulaSafe(field));
+            text += u',';
+        }
         text.chop(1);
         text += lineEnd;
     }
