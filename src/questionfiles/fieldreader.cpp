@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace QuestionFiles {
 
 namespace {
@@ -28,9 +32,9 @@ int firstSetByte(std::uint64_t word)
         return std::countl_zero(word) / 8;
 }
 
-// The first CR or LF in [p, end), or end. Counting a set spends its time here, so it looks for
-// both bytes in one pass, sixteen bytes at a time where the compiler offers vectors: with a
-// memchr for each, counting took over twice as long as reading the file.
+// The first CR or LF in [p, end), or end. Reading a set field by field spends its time here,
+// so it looks for both bytes in one pass, sixteen bytes at a time where the compiler offers
+// vectors: with a memchr for each, reading took over twice as long as reading the file.
 const char *findLineEnd(const char *p, const char *end)
 {
 #if defined(__GNUC__)
@@ -52,6 +56,67 @@ const char *findLineEnd(const char *p, const char *end)
             return p;
     }
     return end;
+}
+
+// Where the CRs and the LFs are among 64 bytes: bit i of each mask stands for p[i].
+struct LineEndBytes
+{
+    std::uint64_t cr = 0;
+    std::uint64_t lf = 0;
+};
+
+constexpr qsizetype ChunkBytes = 64;
+
+LineEndBytes lineEndBytesIn(const char *p)
+{
+    LineEndBytes found;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * part));
+        found.cr |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr))))
+            << (16 * part);
+        found.lf |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))))
+            << (16 * part);
+    }
+#else
+    for (int i = 0; i < ChunkBytes; ++i) {
+        found.cr |= std::uint64_t(p[i] == '\r') << i;
+        found.lf |= std::uint64_t(p[i] == '\n') << i;
+    }
+#endif
+    return found;
+}
+
+// Passes over at most `room` fields that start at `fieldStart`, 64 bytes at a time: counting a
+// set spends its time here, and looking for each line's end on its own (a branch the processor
+// guesses wrong at every line) made counting a third slower than reading. A CR ends a field, and so
+// does an LF that no CR comes just before. Stops before a field that may be longer than the longest
+// line, and keeps at least one byte behind the bytes looked at, so that a CR's LF is always there
+// to see; the caller takes the rest field by field. The start of the next field; `passed` gets the
+// number passed over.
+const char *passWholeChunks(const char *fieldStart, const char *end, int room, int &passed)
+{
+    passed = 0;
+    std::uint64_t crBefore = 0; // a CR as the last byte of the chunk before
+    for (const char *chunk = fieldStart; end - chunk > ChunkBytes; chunk += ChunkBytes) {
+        const LineEndBytes bytes = lineEndBytesIn(chunk);
+        const std::uint64_t fieldEnds = bytes.cr | (bytes.lf & ~((bytes.cr << 1) | crBefore));
+        crBefore = bytes.cr >> (ChunkBytes - 1);
+        if (fieldEnds == 0)
+            continue;
+        const int ends = std::popcount(fieldEnds);
+        if (chunk + std::countr_zero(fieldEnds) - fieldStart > FieldReader::MaxLineBytes
+            || ends > room - passed)
+            break;
+        passed += ends;
+        const char *lastEnd = chunk + (ChunkBytes - 1 - std::countl_zero(fieldEnds));
+        fieldStart = lastEnd + 1;
+        if (*lastEnd == '\r' && *fieldStart == '\n')
+            ++fieldStart;
+    }
+    return fieldStart;
 }
 
 } // namespace
@@ -94,12 +159,13 @@ int FieldReader::countFields(int limit)
 {
     int count = 0;
     while (count < limit) {
-        // The fields that end inside the current block are passed over in one tight loop, since
-        // counting a set and reaching its last question pass over thousands of them.
+        // The fields that end inside the current block are passed over without leaving it,
+        // since counting a set and reaching its last question pass over thousands of them:
+        // whole chunks first, then the few fields left, one by one.
         const char *begin = m_buffer.constData();
         const char *end = begin + m_buffer.size();
-        const char *p = begin + m_pos;
         int passed = 0;
+        const char *p = passWholeChunks(begin + m_pos, end, limit - count, passed);
         for (; count + passed < limit; ++passed) {
             const char *lineEnd = findLineEnd(p, end);
             // A field that runs into the next block, or a line end that may go on there, is
