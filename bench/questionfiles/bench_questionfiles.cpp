@@ -201,12 +201,16 @@ void poolAddFloor(benchmark::State &state)
     }
 }
 
+// The set opened as only a regular file may be: without following a link, without waiting on
+// a pipe, and looked at once open, since a pipe or a device opened that way must not be read.
 void setReadFloor(benchmark::State &state)
 {
     const QByteArray path = QFile::encodeName(fixture->setPath());
     std::vector<char> buffer(size_t(QFile(fixture->setPath()).size() + 1));
     for (auto _ : state) {
-        const int fd = ::open(path.constData(), O_RDONLY);
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat info;
+        benchmark::DoNotOptimize(::fstat(fd, &info));
         benchmark::DoNotOptimize(countLines(fd, buffer));
         ::close(fd);
     }
