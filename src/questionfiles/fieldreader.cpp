@@ -58,35 +58,42 @@ const char *findLineEnd(const char *p, const char *end)
     return end;
 }
 
-// Where the CRs and the LFs are among 64 bytes: bit i of each mask stands for p[i].
-struct LineEndBytes
-{
-    std::uint64_t cr = 0;
-    std::uint64_t lf = 0;
-};
+// The line ends are looked for 64 bytes at a time, one bit for each byte.
+constexpr int ChunkBytes = 64;
 
-constexpr qsizetype ChunkBytes = 64;
-
-LineEndBytes lineEndBytesIn(const char *p)
-{
-    LineEndBytes found;
 #if defined(__SSE2__) || defined(_M_X64)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (int part = 0; part < 4; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * part));
-        found.cr |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr))))
-            << (16 * part);
-        found.lf |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))))
-            << (16 * part);
-    }
+// Bit i tells whether p[i] is `byte`, for 16 bytes.
+Q_ALWAYS_INLINE std::uint64_t bytesEqual16(const char *p, __m128i byte)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    return std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, byte)));
+}
+
+// The same for 64 bytes.
+Q_ALWAYS_INLINE std::uint64_t bytesEqual(const char *p, char byte)
+{
+    const __m128i wanted = _mm_set1_epi8(byte);
+    return bytesEqual16(p, wanted) | bytesEqual16(p + 16, wanted) << 16
+        | bytesEqual16(p + 32, wanted) << 32 | bytesEqual16(p + 48, wanted) << 48;
+}
 #else
-    for (int i = 0; i < ChunkBytes; ++i) {
-        found.cr |= std::uint64_t(p[i] == '\r') << i;
-        found.lf |= std::uint64_t(p[i] == '\n') << i;
-    }
+Q_ALWAYS_INLINE std::uint64_t bytesEqual(const char *p, char byte)
+{
+    std::uint64_t mask = 0;
+    for (int i = 0; i < ChunkBytes; ++i)
+        mask |= std::uint64_t(p[i] == byte) << i;
+    return mask;
+}
 #endif
-    return found;
+
+// The number of bits set: std::popcount is a library call where the processor's instruction
+// is not assumed, as on x86-64 by default.
+int bitsSet(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    return int((x * 0x0101010101010101) >> 56);
 }
 
 // Passes over at most `room` fields that start at `fieldStart`, 64 bytes at a time: counting a
@@ -101,12 +108,12 @@ const char *passWholeChunks(const char *fieldStart, const char *end, int room, i
     passed = 0;
     std::uint64_t crBefore = 0; // a CR as the last byte of the chunk before
     for (const char *chunk = fieldStart; end - chunk > ChunkBytes; chunk += ChunkBytes) {
-        const LineEndBytes bytes = lineEndBytesIn(chunk);
-        const std::uint64_t fieldEnds = bytes.cr | (bytes.lf & ~((bytes.cr << 1) | crBefore));
-        crBefore = bytes.cr >> (ChunkBytes - 1);
+        const std::uint64_t cr = bytesEqual(chunk, '\r');
+        const std::uint64_t fieldEnds = cr | (bytesEqual(chunk, '\n') & ~((cr << 1) | crBefore));
+        crBefore = cr >> (ChunkBytes - 1);
         if (fieldEnds == 0)
             continue;
-        const int ends = std::popcount(fieldEnds);
+        const int ends = bitsSet(fieldEnds);
         if (chunk + std::countr_zero(fieldEnds) - fieldStart > FieldReader::MaxLineBytes
             || ends > room - passed)
             break;
@@ -239,10 +246,12 @@ bool FieldReader::hasBufferedBytes()
 
 bool FieldReader::refill()
 {
-    const qint64 block
-        = std::clamp<qint64>(m_device.bytesAvailable() + 1, SmallestBlock, BlockSize);
-    m_buffer.resize(block);
-    const qint64 got = m_error.isEmpty() ? m_device.read(m_buffer.data(), block) : 0;
+    // The file's size is asked once: each asking is a system call, and on a network folder
+    // possibly a message to the server.
+    if (m_blockSize == 0)
+        m_blockSize = std::clamp<qint64>(m_device.bytesAvailable() + 1, SmallestBlock, BlockSize);
+    m_buffer.resize(m_blockSize);
+    const qint64 got = m_error.isEmpty() ? m_device.read(m_buffer.data(), m_blockSize) : 0;
     if (got < 0)
         m_error = m_device.errorString();
     m_buffer.resize(std::max<qint64>(got, 0));
