@@ -34,6 +34,17 @@ public:
         }
     }
 
+    // The benchmark's time: the median of its repetitions when it was repeated
+    // (--benchmark_repetitions, steadier on a busy machine); 0 when it did not run.
+    double timeOf(const std::string &name) const
+    {
+        for (const std::string &key : {name + "_median", name}) {
+            if (const auto found = times.find(key); found != times.end())
+                return found->second;
+        }
+        return 0;
+    }
+
     std::map<std::string, double> times;
 
 private:

@@ -201,12 +201,16 @@ void poolAddFloor(benchmark::State &state)
     }
 }
 
+// The set opened as only a regular file may be: without following a link, without waiting on
+// a pipe, and looked at once open, since a pipe or a device opened that way must not be read.
 void setReadFloor(benchmark::State &state)
 {
     const QByteArray path = QFile::encodeName(fixture->setPath());
     std::vector<char> buffer(size_t(QFile(fixture->setPath()).size() + 1));
     for (auto _ : state) {
-        const int fd = ::open(path.constData(), O_RDONLY);
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat info;
+        benchmark::DoNotOptimize(::fstat(fd, &info));
         benchmark::DoNotOptimize(countLines(fd, buffer));
         ::close(fd);
     }
@@ -377,21 +381,32 @@ int main(int argc, char *argv[])
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    // The goal: no operation above 1.5 times its floor.
+    // The goal for every operation: at most 1.25 times its floor. The gate: at most 1.5.
+    constexpr double Goal = 1.25;
+    constexpr double Gate = 1.5;
     std::printf("\n%-18s %12s %12s %7s\n", "operation", "library us", "floor us", "ratio");
-    bool allWithinGoal = true;
+    std::string aboveGoal;
+    bool allWithinGate = true;
     for (const Operation &operation : operations()) {
-        const auto library = reporter.times.find("library/" + operation.name + "/real_time");
-        const auto floor = reporter.times.find("floor/" + operation.name + "/real_time");
-        if (library == reporter.times.end() || floor == reporter.times.end())
+        const double library = reporter.timeOf("library/" + operation.name + "/real_time");
+        const double floor = reporter.timeOf("floor/" + operation.name + "/real_time");
+        if (library == 0 || floor == 0)
             continue;
-        const double ratio = library->second / floor->second;
-        allWithinGoal = allWithinGoal && ratio <= 1.5;
-        std::printf("%-18s %12.1f %12.1f %7.2f%s\n", operation.name.c_str(), library->second,
-            floor->second, ratio, ratio > 1.5 ? "  above 1.5" : "");
+        const double ratio = library / floor;
+        allWithinGate = allWithinGate && ratio <= Gate;
+        if (ratio > Goal)
+            aboveGoal += (aboveGoal.empty() ? "" : ", ") + operation.name;
+        std::printf("%-18s %12.1f %12.1f %7.2f%s\n", operation.name.c_str(), library, floor, ratio,
+            ratio > Gate       ? "  above 1.5"
+                : ratio > Goal ? "  above 1.25"
+                               : "");
     }
+    if (aboveGoal.empty())
+        std::printf("Every ratio is at most 1.25.\n");
+    else
+        std::printf("Above 1.25: %s.\n", aboveGoal.c_str());
     std::printf(
-        "%s\n", allWithinGoal ? "Every ratio is at most 1.5." : "Some ratios are above 1.5.");
+        "%s\n", allWithinGate ? "Every ratio is at most 1.5." : "Some ratios are above 1.5.");
     benchmark::Shutdown();
     return 0;
 }

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace QuestionFiles {
 
 namespace {
@@ -28,9 +32,9 @@ int firstSetByte(std::uint64_t word)
         return std::countl_zero(word) / 8;
 }
 
-// The first CR or LF in [p, end), or end. Counting a set spends its time here, so it looks for
-// both bytes in one pass, sixteen bytes at a time where the compiler offers vectors: with a
-// memchr for each, counting took over twice as long as reading the file.
+// The first CR or LF in [p, end), or end. Reading a set field by field spends its time here,
+// so it looks for both bytes in one pass, sixteen bytes at a time where the compiler offers
+// vectors: with a memchr for each, reading took over twice as long as reading the file.
 const char *findLineEnd(const char *p, const char *end)
 {
 #if defined(__GNUC__)
@@ -52,6 +56,74 @@ const char *findLineEnd(const char *p, const char *end)
             return p;
     }
     return end;
+}
+
+// The line ends are looked for 64 bytes at a time, one bit for each byte.
+constexpr int ChunkBytes = 64;
+
+#if defined(__SSE2__) || defined(_M_X64)
+// Bit i tells whether p[i] is `byte`, for 16 bytes.
+Q_ALWAYS_INLINE std::uint64_t bytesEqual16(const char *p, __m128i byte)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    return std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, byte)));
+}
+
+// The same for 64 bytes.
+Q_ALWAYS_INLINE std::uint64_t bytesEqual(const char *p, char byte)
+{
+    const __m128i wanted = _mm_set1_epi8(byte);
+    return bytesEqual16(p, wanted) | bytesEqual16(p + 16, wanted) << 16
+        | bytesEqual16(p + 32, wanted) << 32 | bytesEqual16(p + 48, wanted) << 48;
+}
+#else
+Q_ALWAYS_INLINE std::uint64_t bytesEqual(const char *p, char byte)
+{
+    std::uint64_t mask = 0;
+    for (int i = 0; i < ChunkBytes; ++i)
+        mask |= std::uint64_t(p[i] == byte) << i;
+    return mask;
+}
+#endif
+
+// The number of bits set: std::popcount is a library call where the processor's instruction
+// is not assumed, as on x86-64 by default.
+int bitsSet(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    return int((x * 0x0101010101010101) >> 56);
+}
+
+// Passes over at most `room` fields that start at `fieldStart`, 64 bytes at a time: counting a
+// set spends its time here, and looking for each line's end on its own (a branch the processor
+// guesses wrong at every line) made counting a third slower than reading. A CR ends a field, and so
+// does an LF that no CR comes just before. Stops before a field that may be longer than the longest
+// line, and keeps at least one byte behind the bytes looked at, so that a CR's LF is always there
+// to see; the caller takes the rest field by field. The start of the next field; `passed` gets the
+// number passed over.
+const char *passWholeChunks(const char *fieldStart, const char *end, int room, int &passed)
+{
+    passed = 0;
+    std::uint64_t crBefore = 0; // a CR as the last byte of the chunk before
+    for (const char *chunk = fieldStart; end - chunk > ChunkBytes; chunk += ChunkBytes) {
+        const std::uint64_t cr = bytesEqual(chunk, '\r');
+        const std::uint64_t fieldEnds = cr | (bytesEqual(chunk, '\n') & ~((cr << 1) | crBefore));
+        crBefore = cr >> (ChunkBytes - 1);
+        if (fieldEnds == 0)
+            continue;
+        const int ends = bitsSet(fieldEnds);
+        if (chunk + std::countr_zero(fieldEnds) - fieldStart > FieldReader::MaxLineBytes
+            || ends > room - passed)
+            break;
+        passed += ends;
+        const char *lastEnd = chunk + (ChunkBytes - 1 - std::countl_zero(fieldEnds));
+        fieldStart = lastEnd + 1;
+        if (*lastEnd == '\r' && *fieldStart == '\n')
+            ++fieldStart;
+    }
+    return fieldStart;
 }
 
 } // namespace
@@ -94,12 +166,13 @@ int FieldReader::countFields(int limit)
 {
     int count = 0;
     while (count < limit) {
-        // The fields that end inside the current block are passed over in one tight loop, since
-        // counting a set and reaching its last question pass over thousands of them.
+        // The fields that end inside the current block are passed over without leaving it,
+        // since counting a set and reaching its last question pass over thousands of them:
+        // whole chunks first, then the few fields left, one by one.
         const char *begin = m_buffer.constData();
         const char *end = begin + m_buffer.size();
-        const char *p = begin + m_pos;
         int passed = 0;
+        const char *p = passWholeChunks(begin + m_pos, end, limit - count, passed);
         for (; count + passed < limit; ++passed) {
             const char *lineEnd = findLineEnd(p, end);
             // A field that runs into the next block, or a line end that may go on there, is
@@ -173,10 +246,12 @@ bool FieldReader::hasBufferedBytes()
 
 bool FieldReader::refill()
 {
-    const qint64 block
-        = std::clamp<qint64>(m_device.bytesAvailable() + 1, SmallestBlock, BlockSize);
-    m_buffer.resize(block);
-    const qint64 got = m_error.isEmpty() ? m_device.read(m_buffer.data(), block) : 0;
+    // The file's size is asked once: each asking is a system call, and on a network folder
+    // possibly a message to the server.
+    if (m_blockSize == 0)
+        m_blockSize = std::clamp<qint64>(m_device.bytesAvailable() + 1, SmallestBlock, BlockSize);
+    m_buffer.resize(m_blockSize);
+    const qint64 got = m_error.isEmpty() ? m_device.read(m_buffer.data(), m_blockSize) : 0;
     if (got < 0)
         m_error = m_device.errorString();
     m_buffer.resize(std::max<qint64>(got, 0));

@@ -56,6 +56,7 @@ private:
     QString m_path;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qint64 m_blockSize = 0; // chosen at the first read
     int m_fieldsPassed = 0; // the fields read or passed over so far
     QString m_error; // the reason reading stopped early; empty while it goes on
 };

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <tuple>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -188,12 +189,12 @@ bool isOwnHiddenName(QStringView name)
 
 void removeLeftovers(const QString &folder, const QStringList &ownHiddenFiles)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const QString &name : ownHiddenFiles) {
         const QString path = folder + QLatin1Char('/') + name;
-        const QFileInfo info(path);
-        if (info.isFile() && !info.isSymLink()
-            && info.lastModified().toUTC().secsTo(now) > LeftoverAgeSeconds)
+        const FileSystem::EntryStatus entry = FileSystem::entryStatus(path);
+        if (entry.type == FileSystem::EntryStatus::Type::RegularFile
+            && now - entry.modified > LeftoverAgeSeconds * 1000)
             QFile::remove(path);
     }
 }
@@ -201,6 +202,14 @@ void removeLeftovers(const QString &folder, const QStringList &ownHiddenFiles)
 void removeLeftovers(const QString &folder)
 {
     QStringList own;
+#ifdef Q_OS_UNIX
+    // Every change of a set passes over its folder: one readdir pass and the names alone, as the
+    // pool's listing does. (Name patterns compiled a regular expression each, for each pass.)
+    std::ignore = readFolder(folder, [&](const char *name, const auto &) {
+        if (name[0] == '.' && isOwnHiddenName(QFile::decodeName(name)))
+            own.append(QFile::decodeName(name));
+    });
+#else
     // The names first, so that the sets themselves are not looked at one by one.
     QStringList patterns;
     for (const QLatin1String prefix : LeftoverPrefixes)
@@ -211,6 +220,7 @@ void removeLeftovers(const QString &folder)
         if (isOwnHiddenName(it.fileName()))
             own.append(it.fileName());
     }
+#endif
     removeLeftovers(folder, own);
 }
 

@@ -23,6 +23,8 @@ private slots:
     void longLineStopsTheReading_data();
     void longLineStopsTheReading();
     void countStopsAtTheLimit();
+    void countAgreesWithReading_data();
+    void countAgreesWithReading();
     void readFailureEndsTheFileAndIsReported();
 };
 
@@ -172,6 +174,10 @@ void TstFieldReader::longLineStopsTheReading_data()
     QTest::newRow("after two lines") << QByteArray("a\r\nb\n") << 3;
     // 262 lines of 1000 bytes: the long line starts 144 bytes before the block end.
     QTest::newRow("across a block end") << (QByteArray(998, '.') + "\r\n").repeated(262) << 263;
+    // The counter looks at 64 bytes at a time: the long line starts inside such a chunk, and
+    // after a CR LF split by the chunk's end.
+    QTest::newRow("inside a chunk") << QByteArray("abc\r\n").repeated(13) << 14;
+    QTest::newRow("after a CR LF across a chunk end") << QByteArray(63, 'a') + "\r\n" << 2;
 }
 
 void TstFieldReader::longLineStopsTheReading()
@@ -211,6 +217,51 @@ void TstFieldReader::countStopsAtTheLimit()
     QCOMPARE(reader.readRawField(), QByteArray("4"));
     QCOMPARE(reader.countFields(3), 1);
     QVERIFY(reader.atEnd());
+}
+
+void TstFieldReader::countAgreesWithReading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Lines of every length from 0 to 130 bytes put each line end at every place of the 64-byte
+    // chunks the counter looks at, a CR LF split by a chunk's end among them.
+    const auto linesOfEveryLength = [](const QList<QByteArray> &lineEnds) {
+        QByteArray bytes;
+        for (int length = 0; length <= 130; ++length)
+            bytes += QByteArray(length, 'x') + lineEnds.at(length % lineEnds.size());
+        return bytes;
+    };
+    QTest::newRow("CR LF") << linesOfEveryLength({"\r\n"});
+    QTest::newRow("lone CR") << linesOfEveryLength({"\r"});
+    QTest::newRow("lone LF") << linesOfEveryLength({"\n"});
+    QTest::newRow("mixed, LF CR and CR CR LF among them")
+        << linesOfEveryLength({"\r\n", "\n", "\r", "\n\r", "\r\r\n"});
+    QTest::newRow("last line without line end") << linesOfEveryLength({"\r\n"}) + "last";
+    // The longest lines there may be, their line ends at different places of a chunk and of a
+    // read block.
+    QByteArray longest;
+    for (int shift = 0; shift < 6; ++shift)
+        longest += QByteArray(FieldReader::MaxLineBytes, 'l') + (shift % 2 ? "\r" : "\r\n")
+            + QByteArray(shift * 13, 's') + "\r\n";
+    QTest::newRow("longest lines") << longest;
+}
+
+void TstFieldReader::countAgreesWithReading()
+{
+    QFETCH(QByteArray, bytes);
+    const QList<QByteArray> fields = QuestionFixtures::rawFieldsOf(bytes);
+
+    QCOMPARE(countAll(bytes), fields.size());
+    // Counting up to any limit stops right before the field behind it.
+    for (int limit = 0; limit <= fields.size(); ++limit) {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        FieldReader reader(buffer);
+        QCOMPARE(reader.countFields(limit), limit);
+        QCOMPARE(reader.readRawField(), fields.value(limit));
+        QVERIFY(reader.status().ok());
+    }
 }
 
 void TstFieldReader::readFailureEndsTheFileAndIsReported()
