@@ -125,26 +125,15 @@ void floorBench(benchmark::State &state, Format format)
     }
 }
 
-// The benchmark's time: the median of its repetitions when it was repeated
-// (--benchmark_repetitions, steadier on a busy machine); 0 when it did not run.
-double timeOf(const RatioReporter &reporter, const std::string &name)
-{
-    for (const std::string &key : {name + "_median", name}) {
-        if (const auto found = reporter.times.find(key); found != reporter.times.end())
-            return found->second;
-    }
-    return 0;
-}
-
 void printSummary(const RatioReporter &reporter)
 {
     std::printf("\n%-18s %12s %12s %7s %6s\n", "operation", "cpu us", "floor us", "ratio", "goal");
     bool allWithinGoal = true;
     for (const auto &[name, format] : formats()) {
         const double goal = format == Format::MoodleXml ? 10 : 5;
-        const double floorTime = timeOf(reporter, "floor/" + name);
+        const double floorTime = reporter.timeOf("floor/" + name);
         for (const std::string operation : {"parse", "write"}) {
-            const double time = timeOf(reporter, operation + "/" + name);
+            const double time = reporter.timeOf(operation + "/" + name);
             if (time == 0 || floorTime == 0)
                 continue;
             const double ratio = time / floorTime;

@@ -57,17 +57,6 @@ void fitCaptions(benchmark::State &state, const Window &window)
     }
 }
 
-// The benchmark's processor time: the median of its repetitions when it was repeated
-// (--benchmark_repetitions); 0 when it did not run.
-double timeOf(const RatioReporter &reporter, const std::string &name)
-{
-    for (const std::string &key : {name + "_median", name}) {
-        if (const auto found = reporter.times.find(key); found != reporter.times.end())
-            return found->second;
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -89,8 +78,8 @@ int main(int argc, char *argv[])
     std::printf("\ncaptions in %s\n%-8s %12s %12s %7s\n", qPrintable(QFontInfo(caption).family()),
         "window", "make ms", "fit ms", "share");
     for (const Window &window : Windows) {
-        const double make = timeOf(reporter, "make/" + window.name);
-        const double fit = timeOf(reporter, "fit/" + window.name);
+        const double make = reporter.timeOf("make/" + window.name);
+        const double fit = reporter.timeOf("fit/" + window.name);
         if (make > 0)
             std::printf(
                 "%-8s %12.2f %12.2f %6.0f%%\n", window.name.c_str(), make, fit, 100 * fit / make);
