@@ -6,15 +6,20 @@
 #include "exchange/formats.h"
 #include "exchange/textdecoding.h"
 #include "inputfile.h"
+#include "interruption.h"
+#include "progress.h"
 #include "questionfiles/datafolder.h"
+#include "questionfiles/poolimport.h"
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
 #include "questionlisting.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <tuple>
 
 using QuestionFiles::DataFolder;
+using QuestionFiles::PoolImport;
 using QuestionFiles::QuestionFileError;
 using QuestionFiles::QuestionPool;
 using QuestionFiles::QuestionRecord;
@@ -56,8 +61,10 @@ Status importIntoSet(
     return sets.append(request.setName, records);
 }
 
+// Adds the questions to the pool as one import: all of them, or none also when a signal stops
+// it. `stoppedBy` gets the signal that did.
 Status importIntoPool(const DataFolder &data, const ConversionRequest &request,
-    const QList<QuestionRecord> &records, Report &report)
+    const QList<QuestionRecord> &records, int &stoppedBy)
 {
     const QuestionPool pool(data.poolPath());
     if (const Status room = pool.checkRoom(int(records.size())); !room)
@@ -66,21 +73,25 @@ Status importIntoPool(const DataFolder &data, const ConversionRequest &request,
         return success();
     if (const Result<bool> made = data.create(); !made)
         return made.error();
-    QList<int> added;
-    for (const QuestionRecord &record : records) {
-        const Result<int> number = pool.add(record);
-        if (number) {
-            added.append(number.value());
-            continue;
+    const InterruptionWatch interruption;
+    PoolImport import(pool);
+    if (const Status begun = import.begin(int(records.size())); !begun)
+        return begun;
+    Progress progress(int(records.size()));
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if ((stoppedBy = interruption.signal()))
+            return import.takeBack();
+        if (const Status added = import.add(records[i]); !added) {
+            // All or nothing: what was added so far goes again, and the first error is told.
+            std::ignore = import.takeBack();
+            return added;
         }
-        // All or nothing: the files added so far go again.
-        for (const int taken : std::as_const(added)) {
-            if (const Status removed = pool.remove(taken); !removed)
-                report.error(removed.error().message());
-        }
-        return number.error();
+        progress.update(int(i + 1));
     }
-    return success();
+    progress.clear();
+    if ((stoppedBy = interruption.signal()))
+        return import.takeBack();
+    return import.commit();
 }
 
 // The text of the input; no value when it cannot be read, the report saying why.
@@ -173,12 +184,17 @@ int runImport(const ConversionRequest &request, Report &report)
         return 1;
 
     const DataFolder data = DataFolder::forOption(request.dataFolder);
+    int stoppedBy = 0;
     const Status written = request.setName.isEmpty()
-        ? importIntoPool(data, request, accepted.records, report)
+        ? importIntoPool(data, request, accepted.records, stoppedBy)
         : importIntoSet(data, request, accepted.records);
     if (!written) {
         report.error(written.error().message());
         return 1;
+    }
+    if (stoppedBy) {
+        report.error(QStringLiteral("interrupted: nothing was imported"));
+        return InterruptionWatch::exitStatusOf(stoppedBy);
     }
     report.converted = int(accepted.records.size());
     if (request.show) {
