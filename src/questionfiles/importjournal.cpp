@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace QuestionFiles {
 
@@ -59,6 +60,41 @@ Status ImportJournal::create(const QString &folder)
         return synced;
     }
     return success();
+}
+
+namespace {
+
+constexpr int JournalDigitsInHiddenNames = 8;
+
+// The first digits of the journal's name, which begin the names of its hidden question files.
+QString journalDigits(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.sliced(ImportJournal::Prefix.size(), JournalDigitsInHiddenNames);
+}
+
+} // namespace
+
+QString ImportJournal::hiddenQuestionDigits(int index) const
+{
+    return journalDigits(m_file.fileName())
+        + QStringLiteral("%1").arg(index,
+            FolderEntries::HiddenNameDigits - JournalDigitsInHiddenNames, 16, QLatin1Char('0'));
+}
+
+QStringList ImportJournal::hiddenQuestionsOf(const QString &path)
+{
+    const QFileInfo journal(path);
+    const QDir folder = journal.dir();
+    const QString prefix = FolderEntries::NewQuestionPrefix + journalDigits(path);
+    QStringList files;
+    const QStringList names
+        = folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (FolderEntries::isOwnHiddenName(name))
+            files.append(folder.filePath(name));
+    }
+    return files;
 }
 
 Status ImportJournal::record(const std::vector<Entry> &entries)

@@ -40,6 +40,13 @@ public:
 
     // Creates an empty journal in the folder, on the disk with the folder's entry for it.
     Status create(const QString &folder);
+    // The name of the hidden file the import writes its question `index` to before its rename:
+    // the form of a new question's hidden file, its digits starting with the journal's first
+    // eight, so that what a kill left of them is known too.
+    QString hiddenQuestionDigits(int index) const;
+    // The hidden question files in the folder that belong to the journal at `path`.
+    static QStringList hiddenQuestionsOf(const QString &path);
+
     // Adds the entries and puts them on the disk, before any of their numbers is renamed to.
     Status record(const std::vector<Entry> &entries);
     // Removes the journal; the caller syncs the folder.

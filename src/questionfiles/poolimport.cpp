@@ -47,6 +47,11 @@ Result<int> takeBackJournal(const QuestionPool &pool, const QString &journal)
             return gone.error();
         ++removed;
     }
+    // What the kill left before the renames goes too.
+    for (const QString &hidden : ImportJournal::hiddenQuestionsOf(journal)) {
+        if (const int error = FileSystem::tryRemoveFile(hidden); error != 0)
+            return QuestionFileError::cannotWrite(hidden, FileSystem::systemReason(error));
+    }
     // The journal goes only once its questions are gone for good.
     if (removed > 0) {
         if (const Status synced = FileSystem::syncFolder(pool.folder()); !synced)
@@ -94,7 +99,9 @@ Status PoolImport::add(const QuestionRecord &record)
     if (!bytes)
         return bytes.error();
     QFile file;
-    if (const Status written = writeHiddenQuestion(file, m_pool.folder(), bytes.value()); !written)
+    if (const Status written = writeHiddenQuestion(
+            file, m_pool.folder(), bytes.value(), m_journal->hiddenQuestionDigits(m_written++));
+        !written)
         return QuestionFileError::cannotWrite(
             m_pool.pathOf(m_free->first()), written.error().reason());
     m_pending.push_back(

@@ -86,6 +86,7 @@ private:
     std::unique_ptr<PoolWriting::FreeNumbers> m_free; // from the listing at the start
     std::vector<Pending> m_pending;
     std::vector<int> m_added;
+    int m_written = 0; // the questions written under hidden names so far
     bool m_finished = true;
 };
 

@@ -49,12 +49,20 @@ Result<std::vector<int>> poolNumbersOf(const QString &folder, const Result<QStri
     return numbers;
 }
 
-Status writeHiddenQuestion(QFile &file, const QString &folder, const QByteArray &bytes)
+Status writeHiddenQuestion(
+    QFile &file, const QString &folder, const QByteArray &bytes, const QString &digits)
 {
-    if (const Status created
-        = FileSystem::createHiddenFile(file, folder, FolderEntries::NewQuestionPrefix);
-        !created)
-        return created;
+    if (digits.isEmpty()) {
+        if (const Status created
+            = FileSystem::createHiddenFile(file, folder, FolderEntries::NewQuestionPrefix);
+            !created)
+            return created;
+    } else {
+        file.setFileName(folder + QLatin1Char('/') + FolderEntries::NewQuestionPrefix + digits);
+        // Unbuffered, so that a write the system refuses part-way reports why.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return QuestionFileError::cannotWrite(file.fileName(), file.errorString());
+    }
     // The system may take the bytes in parts; the write that takes none says why.
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);

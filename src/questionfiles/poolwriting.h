@@ -27,8 +27,10 @@ Result<std::vector<int>> listPool(const QString &folder, QStringList *ownHiddenF
 Result<std::vector<int>> poolNumbersOf(const QString &folder, const Result<QStringList> &listing);
 
 // Writes the question whole and synced under a hidden name in the folder, so that no reader ever
-// sees half a question; on failure nothing is left behind.
-Status writeHiddenQuestion(QFile &file, const QString &folder, const QByteArray &bytes);
+// sees half a question; on failure nothing is left behind. The name is the prefix of new
+// questions and 16 random hexadecimal digits, or the `digits` given.
+Status writeHiddenQuestion(
+    QFile &file, const QString &folder, const QByteArray &bytes, const QString &digits = {});
 
 // The numbers not taken in a listing, smallest first.
 class FreeNumbers
