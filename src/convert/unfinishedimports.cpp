@@ -5,12 +5,16 @@
 
 #include "questionfiles/datafolder.h"
 #include "questionfiles/poolimport.h"
+#include "questionfiles/questionsets.h"
+#include "questionfiles/setsimport.h"
 
 #include <QDir>
 
 using QuestionFiles::DataFolder;
 using QuestionFiles::PoolImport;
 using QuestionFiles::QuestionPool;
+using QuestionFiles::QuestionSets;
+using QuestionFiles::SetsImport;
 
 namespace Convert {
 
@@ -18,7 +22,19 @@ bool takeBackUnfinishedImports(const ConversionRequest &request, Report &report)
 {
     if (request.dryRun)
         return true;
-    const QuestionPool pool(DataFolder::forOption(request.dataFolder).poolPath());
+    const DataFolder data = DataFolder::forOption(request.dataFolder);
+    const QuestionSets sets(data.setsPath());
+    const auto setsTakenBack = SetsImport::takeBackUnfinished(sets);
+    if (!setsTakenBack) {
+        report.error(setsTakenBack.error().message());
+        return false;
+    }
+    for (const SetsImport::Unfinished &unfinished : setsTakenBack.value()) {
+        report.error(QStringLiteral("took back an unfinished import into %1 sets (%2)")
+                         .arg(unfinished.sets)
+                         .arg(QDir::toNativeSeparators(sets.folder())));
+    }
+    const QuestionPool pool(data.poolPath());
     const auto takenBack = PoolImport::takeBackUnfinished(pool);
     if (!takenBack) {
         report.error(takenBack.error().message());

@@ -8,10 +8,10 @@
 
 namespace Convert {
 
-// Takes back the imports into the data folder's pool that a kill or a power cut left unfinished
-// (their journals untouched for a minute), telling each on standard error, before the run
-// reads or writes the pool. A dry run writes nothing and leaves them. False when one could not
-// be taken back, the report saying why: the run then stops.
+// Takes back the imports into the data folder's sets and pool that a kill or a power cut left
+// unfinished (their journals untouched for a minute), telling each on standard error, before
+// the run reads or writes anything. A dry run writes nothing and leaves them. False when one could
+// not be taken back, the report saying why: the run then stops.
 bool takeBackUnfinishedImports(const ConversionRequest &request, Report &report);
 
 } // namespace Convert
