@@ -98,9 +98,11 @@ CommandLine::Program convertProgram()
             "apostrophe, which an import takes off. The last line says \"N imported, M\n"
             "refused\" or \"N exported, M refused\". Exit status: 0 when every question was\n"
             "converted, 1 when one was refused or a file could not be read or written, 2 when\n"
-            "the command line is wrong, 130 or 143 when Ctrl-C or SIGTERM stopped a pool import\n"
+            "the command line is wrong, 130 or 143 when Ctrl-C or SIGTERM stopped an import\n"
             "(what it added is taken back). A pool import that a kill or a power cut stopped is\n"
-            "taken back by the next run on that data folder."),
+            "taken back by the next run on that data folder. --category-sets puts each GIFT\n"
+            "$CATEGORY: or Moodle XML category into a set named after its last part; the\n"
+            "questions before the first one go to --set NAME."),
         false,
         {
             option({QStringLiteral("set")}, QStringLiteral("Import into the set NAME."),
