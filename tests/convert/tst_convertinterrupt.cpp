@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A pool import stopped part-way, by a signal the program catches or by one it cannot: the pool
-// ends as it was, at once or on the next run.
+// An import into the pool or into the sets of categories stopped part-way, by a signal the
+// program catches or by one it cannot: the data folder ends as it was, at once or on the next
+// run.
 
 #include "support/questionfixtures.h"
 
@@ -16,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace QuestionFixtures;
 
@@ -29,6 +34,9 @@ private slots:
     void signalTakesBackTheImport();
     void killedImportTakenBackByTheNextRun();
     void recentJournalLeftAlone();
+    void signalTakesBackTheCategorySets_data();
+    void signalTakesBackTheCategorySets();
+    void killedCategorySetsTakenBackByTheNextRun();
 
 private:
     struct Run
@@ -36,19 +44,28 @@ private:
         int exitCode = -1;
         QStringList errorLines;
     };
-    // Starts the import of the many questions and returns once some are in the pool.
+    // Starts the import of the many questions into the pool and returns once some are there.
     void startImport(QProcess &process) const;
+    // Starts the import of the many categories and returns once some of their sets are there.
+    void startCategoryImport(QProcess &process) const;
+    void startUntil(QProcess &process, const QStringList &arguments,
+        const std::function<bool()> &someAdded) const;
     Run finish(QProcess &process) const;
     Run run(const QStringList &arguments) const;
     // Every file of the pool folder, hidden ones too, by name.
-    QMap<QString, QByteArray> poolFiles() const;
+    QMap<QString, QByteArray> poolFiles() const { return filesIn(pool()); }
+    QMap<QString, QByteArray> setFiles() const { return filesIn(sets()); }
+    static QMap<QString, QByteArray> filesIn(const QString &folder);
     int numberedFiles() const;
-    QStringList journals() const;
-    void ageJournal(const QString &journal, int seconds) const;
+    QStringList journals(const QString &folder) const; // their paths
+    // Makes the file or folder look `seconds` old, as if that much time had passed.
+    void age(const QString &path, int seconds) const;
     QString pool() const { return m_dir->filePath(QStringLiteral("data/randomfolder")); }
+    QString sets() const { return m_dir->filePath(QStringLiteral("data/sets")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QMap<QString, QByteArray> m_before;
+    QMap<QString, QByteArray> m_setsBefore;
 };
 
 namespace {
@@ -65,6 +82,17 @@ QByteArray manyQuestions()
     return gift;
 }
 
+// As many categories, each with a question.
+QByteArray manyCategories()
+{
+    QByteArray gift;
+    for (int i = 1; i <= ImportedQuestions; ++i) {
+        gift += "$CATEGORY: top/Category " + QByteArray::number(i) + "\n\nQuestion "
+            + QByteArray::number(i) + "? {=right ~wrong}\n\n";
+    }
+    return gift;
+}
+
 } // namespace
 
 void TstConvertInterrupt::init()
@@ -77,20 +105,38 @@ void TstConvertInterrupt::init()
     writeFile(pool() + QStringLiteral("/.hidden-notes"), "nor this");
     writeFile(m_dir->filePath(QStringLiteral("many.gift")), manyQuestions());
     writeFile(m_dir->filePath(QStringLiteral("one.gift")), "2+2? {=4 ~3}\n");
+    writeFile(m_dir->filePath(QStringLiteral("categories.gift")), manyCategories());
+    writeFile(sets() + QStringLiteral("/existing"), bytesOf(record(1)));
     m_before = poolFiles();
+    m_setsBefore = setFiles();
 }
 
 void TstConvertInterrupt::startImport(QProcess &process) const
 {
-    process.start(QStringLiteral(CONVERT_PROGRAM),
-        {QStringLiteral("import"), m_dir->filePath(QStringLiteral("many.gift")),
-            QStringLiteral("--pool"), QStringLiteral("--data-folder"),
-            m_dir->filePath(QStringLiteral("data"))});
-    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     // More than one batch renamed, far from all of them.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        numberedFiles() > PoolBefore.size() + 100 || process.state() == QProcess::NotRunning,
-        60 * 1000);
+    startUntil(process,
+        {QStringLiteral("import"), m_dir->filePath(QStringLiteral("many.gift")),
+            QStringLiteral("--pool")},
+        [this] { return numberedFiles() > PoolBefore.size() + 100; });
+}
+
+void TstConvertInterrupt::startCategoryImport(QProcess &process) const
+{
+    startUntil(process,
+        {QStringLiteral("import"), m_dir->filePath(QStringLiteral("categories.gift")),
+            QStringLiteral("--set"), QStringLiteral("first"), QStringLiteral("--category-sets"),
+            QStringLiteral("--append")},
+        [this] { return QDir(sets()).entryList(QDir::Files).size() > 100; });
+}
+
+void TstConvertInterrupt::startUntil(
+    QProcess &process, const QStringList &arguments, const std::function<bool()> &someAdded) const
+{
+    process.start(QStringLiteral(CONVERT_PROGRAM),
+        QStringList(arguments) << QStringLiteral("--data-folder")
+                               << m_dir->filePath(QStringLiteral("data")));
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(someAdded() || process.state() == QProcess::NotRunning, 60 * 1000);
     QVERIFY2(process.state() == QProcess::Running, "the import ended before it was stopped");
 }
 
@@ -115,12 +161,12 @@ TstConvertInterrupt::Run TstConvertInterrupt::run(const QStringList &arguments) 
     return finish(process);
 }
 
-QMap<QString, QByteArray> TstConvertInterrupt::poolFiles() const
+QMap<QString, QByteArray> TstConvertInterrupt::filesIn(const QString &folder)
 {
     QMap<QString, QByteArray> files;
-    const QDir folder(pool());
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        files.insert(name, readFile(folder.filePath(name)));
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(name, readFile(dir.filePath(name)));
     return files;
 }
 
@@ -129,18 +175,21 @@ int TstConvertInterrupt::numberedFiles() const
     return int(QDir(pool()).entryList({QStringLiteral("[1-9]*")}, QDir::Files).size());
 }
 
-QStringList TstConvertInterrupt::journals() const
+QStringList TstConvertInterrupt::journals(const QString &folder) const
 {
-    return QDir(pool()).entryList(
-        {QStringLiteral(".import-journal-*")}, QDir::Files | QDir::Hidden);
+    const QDir dir(folder);
+    QStringList paths;
+    for (const QString &name :
+        dir.entryList({QStringLiteral(".import-journal-*")}, QDir::Files | QDir::Hidden))
+        paths.append(dir.filePath(name));
+    return paths;
 }
 
-void TstConvertInterrupt::ageJournal(const QString &journal, int seconds) const
+void TstConvertInterrupt::age(const QString &path, int seconds) const
 {
-    QFile file(QDir(pool()).filePath(journal));
-    QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Append));
-    QVERIFY(file.setFileTime(
-        QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+    const timespec time {std::time(nullptr) - seconds, 0};
+    const timespec times[] {time, time};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
 }
 
 void TstConvertInterrupt::signalTakesBackTheImport_data()
@@ -175,7 +224,7 @@ void TstConvertInterrupt::killedImportTakenBackByTheNextRun()
         return;
     process.kill();
     QVERIFY(process.waitForFinished());
-    QCOMPARE(journals().size(), 1);
+    QCOMPARE(journals(pool()).size(), 1);
     const int killedImported = numberedFiles() - int(PoolBefore.size());
 
     // Another program removed one of the import's questions and added its own under that
@@ -184,7 +233,7 @@ void TstConvertInterrupt::killedImportTakenBackByTheNextRun()
     QVERIFY(QFile::remove(taken));
     const QByteArray others = bytesOf(record(99));
     writeFile(taken, others);
-    ageJournal(journals().constFirst(), 120);
+    age(journals(pool()).constFirst(), 120);
 
     // The same import again: the first one goes, the second lands once.
     const Run again = run(
@@ -199,7 +248,7 @@ void TstConvertInterrupt::killedImportTakenBackByTheNextRun()
     for (auto file = m_before.cbegin(); file != m_before.cend(); ++file)
         QCOMPARE(after.value(file.key()), file.value());
     QCOMPARE(after.value(QStringLiteral("4")), others);
-    QVERIFY(journals().isEmpty());
+    QVERIFY(journals(pool()).isEmpty());
     QCOMPARE(after.size(), m_before.size() + 1 + ImportedQuestions);
     QSet<QByteArray> imported;
     for (auto file = after.cbegin(); file != after.cend(); ++file) {
@@ -218,10 +267,10 @@ void TstConvertInterrupt::recentJournalLeftAlone()
     process.kill();
     QVERIFY(process.waitForFinished());
     const QMap<QString, QByteArray> killed = poolFiles();
-    QCOMPARE(journals().size(), 1);
+    QCOMPARE(journals(pool()).size(), 1);
 
     // Touched a moment ago: the import may still be running on another computer.
-    ageJournal(journals().constFirst(), 10);
+    age(journals(pool()).constFirst(), 10);
     const Run early = run({QStringLiteral("import"), QStringLiteral("DIR/one.gift"),
         QStringLiteral("--set"), QStringLiteral("early")});
     QCOMPARE(early.exitCode, 0);
@@ -229,7 +278,7 @@ void TstConvertInterrupt::recentJournalLeftAlone()
     QCOMPARE(poolFiles(), killed);
 
     // Two minutes later it is taken back by any run that writes, here an import into a set.
-    ageJournal(journals().constFirst(), 120);
+    age(journals(pool()).constFirst(), 120);
     const Run later = run({QStringLiteral("import"), QStringLiteral("DIR/one.gift"),
         QStringLiteral("--set"), QStringLiteral("later")});
     QCOMPARE(later.exitCode, 0);
@@ -239,6 +288,56 @@ void TstConvertInterrupt::recentJournalLeftAlone()
                                                    "import of [1-9][0-9]* questions \\(DIR/"))),
         qPrintable(later.errorLines.join(QLatin1Char('\n'))));
     QCOMPARE(poolFiles(), m_before);
+}
+
+void TstConvertInterrupt::signalTakesBackTheCategorySets_data()
+{
+    signalTakesBackTheImport_data();
+}
+
+void TstConvertInterrupt::signalTakesBackTheCategorySets()
+{
+    QFETCH(int, signal);
+    QProcess process;
+    startCategoryImport(process);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    const Run stopped = finish(process);
+    QCOMPARE(stopped.exitCode, 128 + signal);
+    QCOMPARE(stopped.errorLines.first(),
+        QStringLiteral("torvale-convert: interrupted: nothing was imported"));
+    // Every set as before, the one appended to too; no set made and no journal left.
+    QCOMPARE(setFiles(), m_setsBefore);
+}
+
+void TstConvertInterrupt::killedCategorySetsTakenBackByTheNextRun()
+{
+    QProcess process;
+    startCategoryImport(process);
+    if (QTest::currentTestFailed())
+        return;
+    process.kill();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(journals(sets()).size(), 1);
+    // The sets the import made, and "first", appended to ("existing" is not one of them).
+    const int written = int(QDir(sets()).entryList(QDir::Files).size()) - 1;
+
+    // Two minutes later, the lock of the set the kill came in is as old.
+    const QDir folder(sets());
+    for (const QString &hidden :
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (hidden.startsWith(QLatin1Char('.')))
+            age(folder.filePath(hidden), 120);
+    }
+    const Run again = run({QStringLiteral("export"), QStringLiteral("existing")});
+    QVERIFY2(again.exitCode == 0, qPrintable(again.errorLines.join(QLatin1Char('\n'))));
+    QCOMPARE(again.errorLines,
+        QStringList({QStringLiteral("torvale-convert: took back an unfinished import into %1 "
+                                    "sets (DIR/data/sets)")
+                         .arg(written),
+            QStringLiteral("1 exported, 0 refused")}));
+    QCOMPARE(setFiles(), m_setsBefore);
 }
 
 QTEST_GUILESS_MAIN(TstConvertInterrupt)
