@@ -19,7 +19,9 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using QuestionFiles::PoolImport;
@@ -126,8 +128,14 @@ void poolImportFloor(benchmark::State &state)
 
 int main(int argc, char *argv[])
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The disk's sync time drifts with whatever else the machine does: the two are measured
+    // in turns, one import at a time in random order, and compared by their medians.
+    std::vector<char *> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
 
     Fixture made;
@@ -136,20 +144,25 @@ int main(int argc, char *argv[])
     std::printf("Fixture in %s, on %s (%s)\n", qPrintable(made.dir.path()),
         storage.device().constData(), storage.fileSystemType().constData());
 
-    // A few whole imports each: one takes seconds on a disk that syncs for real.
-    benchmark::RegisterBenchmark("library/pool_import", poolImport)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(5);
-    benchmark::RegisterBenchmark("floor/pool_import", poolImportFloor)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(5);
+    constexpr int Repetitions = 9;
+    using Function = void (*)(benchmark::State &);
+    const std::pair<const char *, Function> measured[] {
+        {"library/pool_import", poolImport}, {"floor/pool_import", poolImportFloor}};
+    for (const auto &[name, function] : measured) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(Repetitions)
+            ->ReportAggregatesOnly();
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto library = reporter.times.find("library/pool_import/iterations:5/real_time");
-    const auto floor = reporter.times.find("floor/pool_import/iterations:5/real_time");
+    const auto library = reporter.times.find("library/pool_import/iterations:1/repeats:"
+        + std::to_string(Repetitions) + "/real_time_median");
+    const auto floor = reporter.times.find("floor/pool_import/iterations:1/repeats:"
+        + std::to_string(Repetitions) + "/real_time_median");
     if (library != reporter.times.end() && floor != reporter.times.end()) {
         const double ratio = library->second / floor->second;
         std::printf("\n%-18s %12s %12s %7s\n", "operation", "library ms", "floor ms", "ratio");
