@@ -22,23 +22,28 @@ bool takeBackUnfinishedImports(const ConversionRequest &request, Report &report)
 {
     if (request.dryRun)
         return true;
+    // A take-back that fails stops a run on that folder, which would see what is to be taken
+    // back; a run on the other folder goes on after saying why.
+    const bool onPool = request.setName.isEmpty();
     const DataFolder data = DataFolder::forOption(request.dataFolder);
     const QuestionSets sets(data.setsPath());
     const auto setsTakenBack = SetsImport::takeBackUnfinished(sets);
     if (!setsTakenBack) {
         report.error(setsTakenBack.error().message());
-        return false;
-    }
-    for (const SetsImport::Unfinished &unfinished : setsTakenBack.value()) {
-        report.error(QStringLiteral("took back an unfinished import into %1 sets (%2)")
-                         .arg(unfinished.sets)
-                         .arg(QDir::toNativeSeparators(sets.folder())));
+        if (!onPool)
+            return false;
+    } else {
+        for (const SetsImport::Unfinished &unfinished : setsTakenBack.value()) {
+            report.error(QStringLiteral("took back an unfinished import into %1 sets (%2)")
+                             .arg(unfinished.sets)
+                             .arg(QDir::toNativeSeparators(sets.folder())));
+        }
     }
     const QuestionPool pool(data.poolPath());
     const auto takenBack = PoolImport::takeBackUnfinished(pool);
     if (!takenBack) {
         report.error(takenBack.error().message());
-        return false;
+        return !onPool;
     }
     for (const PoolImport::Unfinished &unfinished : takenBack.value()) {
         report.error(QStringLiteral("took back an unfinished import of %1 questions (%2)")
