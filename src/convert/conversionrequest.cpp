@@ -41,6 +41,10 @@ Usage<std::monostate> readImport(const CommandLine::Outcome &parsed, ConversionR
     if (args.size() != 2)
         return UsageError {QStringLiteral("import takes one FILE")};
     request.file = args[1];
+    if (request.categorySets && !parsed.isSet(optionName("set")))
+        return UsageError {QStringLiteral(
+            "--category-sets takes --set NAME, the set of the questions before the first "
+            "category")};
     if (pool == parsed.isSet(optionName("set")))
         return UsageError {QStringLiteral("import takes either --set NAME or --pool")};
     if (!pool && !SetName::isAcceptable(request.setName))
@@ -65,8 +69,9 @@ Usage<std::monostate> readExport(const CommandLine::Outcome &parsed, ConversionR
     if (request.force && request.output.isEmpty())
         return UsageError {QStringLiteral("--force goes with -o FILE")};
     if (parsed.isSet(optionName("set")) || request.append || parsed.isSet(optionName("from"))
-        || request.show)
-        return UsageError {QStringLiteral("--set, --append, --from and --show go with import")};
+        || request.show || request.categorySets)
+        return UsageError {
+            QStringLiteral("--set, --append, --category-sets, --from and --show go with import")};
     return std::monostate {};
 }
 
@@ -79,7 +84,9 @@ CommandLine::Program convertProgram()
         QStringLiteral("torvale-convert"),
         QStringLiteral(
             "Moves questions between the data folder and GIFT, Aiken, Moodle XML and CSV files.\n"
-            "  torvale-convert import FILE --set NAME [--append] [--from FORMAT] [--show]\n"
+            "  torvale-convert import FILE --set NAME [--append] [--category-sets] [--from "
+            "FORMAT]\n"
+            "                              [--show]\n"
             "  torvale-convert import FILE --pool [--from FORMAT] [--show]\n"
             "  torvale-convert export SET [--to FORMAT] [-o FILE [--force]]\n"
             "  torvale-convert export --pool [--to FORMAT] [-o FILE [--force]]\n"
@@ -91,13 +98,20 @@ CommandLine::Program convertProgram()
             "apostrophe, which an import takes off. The last line says \"N imported, M\n"
             "refused\" or \"N exported, M refused\". Exit status: 0 when every question was\n"
             "converted, 1 when one was refused or a file could not be read or written, 2 when\n"
-            "the command line is wrong."),
+            "the command line is wrong, 130 or 143 when Ctrl-C or SIGTERM stopped an import\n"
+            "(what it added is taken back). A pool import that a kill or a power cut stopped is\n"
+            "taken back by the next run on that data folder. --category-sets puts each GIFT\n"
+            "$CATEGORY: or Moodle XML category into a set named after its last part; the\n"
+            "questions before the first one go to --set NAME."),
         false,
         {
             option({QStringLiteral("set")}, QStringLiteral("Import into the set NAME."),
                 QStringLiteral("NAME")),
             option({QStringLiteral("pool")}, QStringLiteral("Import into or export the pool.")),
             option({QStringLiteral("append")}, QStringLiteral("Add to a set that exists.")),
+            option({QStringLiteral("category-sets")},
+                QStringLiteral("Import each category into a set named after it; the questions "
+                               "before the first category go to --set NAME.")),
             option({QStringLiteral("from")}, QStringLiteral("The format of the file imported."),
                 format),
             option({QStringLiteral("to")}, QStringLiteral("The format exported (gift)."), format),
@@ -123,6 +137,7 @@ Usage<ConversionRequest> requestOf(const CommandLine::Outcome &parsed)
     const QStringList &args = parsed.positional;
     request.setName = parsed.value(optionName("set"));
     request.append = parsed.isSet(optionName("append"));
+    request.categorySets = parsed.isSet(optionName("category-sets"));
     request.output = parsed.value(optionName("output"));
     request.force = parsed.isSet(optionName("force"));
     request.show = parsed.isSet(optionName("show"));

@@ -23,6 +23,7 @@ struct ConversionRequest
     QString file; // import: the file read; - for standard input
     QString setName; // the set imported into or exported; empty for the pool
     bool append = false;
+    bool categorySets = false; // import: each category into a set of its own
     std::optional<Format> format; // import: --from (detected when missing); export: --to
     QString output; // export: -o FILE; empty or - for standard output
     bool force = false;

@@ -5,6 +5,7 @@
 #include "exporter.h"
 #include "importer.h"
 #include "report.h"
+#include "unfinishedimports.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -29,6 +30,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("torvale-convert"));
     const Convert::ConversionRequest &conversion = request.value();
     Convert::Report report;
+    if (!Convert::takeBackUnfinishedImports(conversion, report)) {
+        report.finish(conversion);
+        return 1;
+    }
     const int status = conversion.direction == Convert::ConversionRequest::Direction::Import
         ? Convert::runImport(conversion, report)
         : Convert::runExport(conversion, report);

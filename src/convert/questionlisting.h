@@ -22,7 +22,9 @@ namespace Convert {
 //     right answer:    A
 //
 // Each line ends in a line feed, and a blank line follows the question. A field is shown as it is
-// stored, spaces included; an empty field leaves nothing after its name.
-QString questionListing(int number, int line, const QuestionFiles::QuestionRecord &record);
+// stored, spaces included; an empty field leaves nothing after its name. With `setName`, the
+// heading names the set the question goes to: "question 2 (line 3) into set Cells".
+QString questionListing(
+    int number, int line, const QuestionFiles::QuestionRecord &record, const QString &setName = {});
 
 } // namespace Convert

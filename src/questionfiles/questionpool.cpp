@@ -6,55 +6,21 @@
 #include "filesystem.h"
 #include "folderentries.h"
 #include "folderlock.h"
+#include "poolwriting.h"
 #include "questionfiles/fieldreader.h"
 #include "regularfile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QMutex>
-#include <QSet>
 #include <QTime>
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <tuple>
 
 namespace QuestionFiles {
 
+using namespace PoolWriting;
+
 namespace {
-
-// What a pool folder that could not be listed holds: none when it is not there (a pool not
-// made yet), otherwise the reason it could not be listed.
-Result<std::vector<int>> unlistedPool(const QString &folder, QuestionFileError error)
-{
-    if (!QFileInfo::exists(folder))
-        return std::vector<int> {};
-    return error;
-}
-
-// The pool numbers in the folder, unsorted. The programs' own hidden files met on the way go to
-// `ownHiddenFiles`.
-Result<std::vector<int>> listPool(const QString &folder, QStringList *ownHiddenFiles = nullptr)
-{
-    Result<std::vector<int>> found
-        = FolderEntries::numberedFiles(folder, QuestionPool::MaxQuestions, ownHiddenFiles);
-    if (found)
-        return found;
-    return unlistedPool(folder, found.error());
-}
-
-// The pool numbers among the names of a listing of the folder, unsorted.
-Result<std::vector<int>> poolNumbersOf(const QString &folder, const Result<QStringList> &listing)
-{
-    if (!listing)
-        return unlistedPool(folder, listing.error());
-    std::vector<int> numbers;
-    for (const QString &name : listing.value()) {
-        if (const int number = FolderEntries::numberOfName(name, QuestionPool::MaxQuestions))
-            numbers.push_back(number);
-    }
-    return numbers;
-}
 
 // Reads a pool file: a regular file, not a link. `empty`, when given, tells whether it held no
 // byte at all.
@@ -72,82 +38,6 @@ Result<QuestionRecord> readPoolFile(const QString &path, bool *empty = nullptr)
     if (const Status status = reader.status(); !status)
         return status.error();
     return record;
-}
-
-// Writes the question whole and synced under a hidden name in the folder, so that no reader ever
-// sees half a question; on failure nothing is left behind.
-Status writeHiddenQuestion(QFile &file, const QString &folder, const QByteArray &bytes)
-{
-    if (const Status created
-        = FileSystem::createHiddenFile(file, folder, FolderEntries::NewQuestionPrefix);
-        !created)
-        return created;
-    // The system may take the bytes in parts; the write that takes none says why.
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0) {
-            const QString reason = file.errorString();
-            file.remove();
-            return QuestionFileError::cannotWrite(file.fileName(), reason);
-        }
-        written += step;
-    }
-    if (const Status synced = FileSystem::syncToDisk(file, file.fileName()); !synced) {
-        file.remove();
-        return synced;
-    }
-    file.close();
-    return success();
-}
-
-// The numbers not taken in a listing, smallest first.
-class FreeNumbers
-{
-public:
-    explicit FreeNumbers(const std::vector<int> &taken)
-    {
-        for (const int number : taken)
-            m_taken.set(std::size_t(number));
-        skipTaken();
-    }
-
-    // The smallest free number; above MaxQuestions when none is.
-    int first() const { return m_number; }
-    // Marks the number given last as taken (another program took it), and gives the next.
-    int next()
-    {
-        m_taken.set(std::size_t(m_number));
-        skipTaken();
-        return m_number;
-    }
-
-private:
-    void skipTaken()
-    {
-        while (m_number <= QuestionPool::MaxQuestions && m_taken.test(std::size_t(m_number)))
-            ++m_number;
-    }
-
-    std::bitset<QuestionPool::MaxQuestions + 1> m_taken;
-    int m_number = 1;
-};
-
-// The folders of this process's adds where the file system has neither a rename that never
-// replaces nor hard links: their adds go straight to reserving a number, rather than paying for
-// two calls that fail each time.
-QMutex foldersLackingNoReplaceRenameMutex;
-QSet<QString> foldersLackingNoReplaceRename;
-
-bool lacksNoReplaceRename(const QString &folder)
-{
-    const QMutexLocker locker(&foldersLackingNoReplaceRenameMutex);
-    return foldersLackingNoReplaceRename.contains(folder);
-}
-
-void rememberLackOfNoReplaceRename(const QString &folder)
-{
-    const QMutexLocker locker(&foldersLackingNoReplaceRenameMutex);
-    foldersLackingNoReplaceRename.insert(folder);
 }
 
 } // namespace

@@ -44,6 +44,9 @@ public:
     // meanwhile.
     void setLockPause(LockWait::Pause pause) { m_lockWait.pause = std::move(pause); }
 
+    // How long and how a change waits for the pool's lock.
+    const LockWait &lockWait() const { return m_lockWait; }
+
     QString folder() const { return m_folder; }
     QString pathOf(int number) const;
 

@@ -55,6 +55,28 @@ bool isAcceptable(const QString &name)
     return !isDeviceName(name) && QFile::encodeName(name).size() <= MaxNameBytes;
 }
 
+QString mended(const QString &text)
+{
+    QString name;
+    for (const QChar c : text)
+        name += isReservedCharacter(c) ? QLatin1Char('_') : c;
+    const auto isDotOrSpace = [](QChar c) { return c == QLatin1Char('.') || c.isSpace(); };
+    while (!name.isEmpty() && isDotOrSpace(name.front()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && isDotOrSpace(name.back()))
+        name.chop(1);
+    if (name.isEmpty())
+        return QStringLiteral("category");
+    if (isDeviceName(name))
+        name.prepend(QLatin1Char('_'));
+    constexpr int RoomForNumber = 16;
+    while (QFile::encodeName(name).size() > MaxNameBytes - RoomForNumber)
+        name.chop(name.back().isLowSurrogate() ? 2 : 1);
+    while (!name.isEmpty() && isDotOrSpace(name.back()))
+        name.chop(1);
+    return name;
+}
+
 } // namespace SetName
 
 } // namespace QuestionFiles

@@ -18,6 +18,12 @@ bool isAcceptable(const QString &name);
 // not "." or "..". Names picked from the set list always are.
 bool staysInFolder(const QString &name);
 
+// An acceptable name made of any text, such as a category of questions: each character a name
+// cannot hold becomes "_", dots and spaces at the start and dots and spaces at the end go, a
+// device name of Windows gets a "_" before it, an empty name becomes "category", and a name too
+// long is cut, leaving room for a " (N)" that tells equal names apart.
+QString mended(const QString &text);
+
 } // namespace SetName
 
 } // namespace QuestionFiles

@@ -26,6 +26,7 @@ class TstPoolAddConcurrency : public QObject
     Q_OBJECT
 
 private slots:
+    void twoProgramsAddingAtOnce_data();
     void twoProgramsAddingAtOnce();
     void readerWhileAnotherAdds();
 };
@@ -56,8 +57,18 @@ void start(QProcess &process, const QString &program, const QStringList &args)
 
 } // namespace
 
+void TstPoolAddConcurrency::twoProgramsAddingAtOnce_data()
+{
+    QTest::addColumn<bool>("firstImports");
+    QTest::newRow("one question at a time") << false;
+    // An import lists the pool once and numbers a batch at a time: the other program's adds
+    // take numbers it counted free, and neither ever replaces the other's file.
+    QTest::newRow("an import and one question at a time") << true;
+}
+
 void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
 {
+    QFETCH(bool, firstImports);
     const SharedFolder shared;
     if (!shared.skipReason().isEmpty())
         QSKIP(qPrintable(shared.skipReason()));
@@ -78,8 +89,10 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int i = 0; i < adders.size(); ++i) {
         auto &process = processes.emplace_back(std::make_unique<QProcess>());
-        start(*process, QStringLiteral(POOL_ADDER),
-            {poolIn(shared.view(i)), adders[i], QString::number(adds)});
+        QStringList arguments {poolIn(shared.view(i)), adders[i], QString::number(adds)};
+        if (i == 0 && firstImports)
+            arguments << QStringLiteral("import");
+        start(*process, QStringLiteral(POOL_ADDER), arguments);
         if (QTest::currentTestFailed())
             return;
     }
@@ -109,7 +122,8 @@ void TstPoolAddConcurrency::twoProgramsAddingAtOnce()
         QCOMPARE(process->exitCode(), 0);
     }
 
-    // Exactly the files 1 to 2N, nothing hidden left behind, each question once.
+    // Exactly the files 1 to 2N, nothing hidden left behind (no journal either), each question
+    // once.
     const QStringList entries = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QCOMPARE(entries.size(), 2 * adds);

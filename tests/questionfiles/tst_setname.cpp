@@ -18,6 +18,8 @@ private slots:
     void typedNames();
     void namesThatStayInTheFolder_data();
     void namesThatStayInTheFolder();
+    void mendedNames_data();
+    void mendedNames();
 };
 
 void TstSetName::typedNames_data()
@@ -98,6 +100,40 @@ void TstSetName::namesThatStayInTheFolder()
     QFETCH(QString, name);
     QFETCH(bool, stays);
     QCOMPARE(SetName::staysInFolder(name), stays);
+}
+
+void TstSetName::mendedNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    const QString longest = QString(239, QLatin1Char('x'));
+    QTest::newRow("acceptable already") << QStringLiteral("Cells 2") << QStringLiteral("Cells 2");
+    QTest::newRow("characters a name cannot hold") << QStringLiteral(
+        "a/b\\c:d*e?f\"g<h>i|j\tk\u200Bl") << QStringLiteral("a_b_c_d_e_f_g_h_i_j_k_l");
+    QTest::newRow("dots and spaces at the ends")
+        << QStringLiteral(" . .hidden. . ") << QStringLiteral("hidden");
+    QTest::newRow("a device name") << QStringLiteral("COM1.txt") << QStringLiteral("_COM1.txt");
+    QTest::newRow("nothing left") << QStringLiteral(" ... ") << QStringLiteral("category");
+    QTest::newRow("empty") << QString() << QStringLiteral("category");
+    QTest::newRow("too long") << QString(300, QLatin1Char('x')) << longest;
+    // Cut where a character ends, never inside a pair of surrogates or before a trailing space.
+    QTest::newRow("too long, cut at a character")
+        << QString(238, QLatin1Char('x')) + QStringLiteral("\U0001F600\U0001F600")
+        << QString(238, QLatin1Char('x'));
+    QTest::newRow("too long, cut before a space")
+        << QString(238, QLatin1Char('x')) + QStringLiteral(" yy") << QString(238, QLatin1Char('x'));
+}
+
+void TstSetName::mendedNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    const QString mended = SetName::mended(text);
+    QCOMPARE(mended, name);
+    QVERIFY(SetName::isAcceptable(mended));
+    // With room for " (N)" after it.
+    QVERIFY(SetName::isAcceptable(mended + QStringLiteral(" (32767)")));
 }
 
 QTEST_GUILESS_MAIN(TstSetName)
