@@ -7,6 +7,7 @@
 // journal (its creation, one sync per batch of renames, its removal) is left out of the floor: it
 // is what makes the import whole, and its cost is part of what the ratio measures.
 
+#include "longquestion.h"
 #include "questionfiles/poolimport.h"
 #include "questionfiles/questionpool.h"
 #include "ratioreporter.h"
@@ -33,24 +34,6 @@ namespace {
 
 constexpr int ImportedQuestions = 3276;
 constexpr double Goal = 1.25;
-
-// A question of full-length lines, as an author who uses every character of the text boxes.
-QuestionRecord longQuestion(int n)
-{
-    QuestionRecord record;
-    for (int field = 0; field < 5; ++field)
-        record.fields[field] = QStringLiteral("Question %1, line %2: ")
-                                   .arg(n)
-                                   .arg(field + 1)
-                                   .leftJustified(45, QLatin1Char('.'));
-    for (int field = 5; field < 9; ++field)
-        record.fields[field] = QStringLiteral("Answer %1 of %2 ")
-                                   .arg(QChar(u'A' + field - 5))
-                                   .arg(n)
-                                   .leftJustified(40, QLatin1Char('.'));
-    record.fields[9] = QStringLiteral("C");
-    return record;
-}
 
 struct Fixture
 {

@@ -6,6 +6,7 @@
 // operation is measured next to its floor: the same system calls done by hand with nothing around
 // them. The summary at the end gives each operation as a multiple of its floor.
 
+#include "longquestion.h"
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
 #include "ratioreporter.h"
@@ -37,24 +38,6 @@ namespace {
 
 constexpr int FullPool = QuestionPool::MaxQuestions;
 constexpr int FullSet = QuestionSets::MaxFields;
-
-// A question of full-length lines, as an author who uses every character of the text boxes.
-QuestionRecord longQuestion(int n)
-{
-    QuestionRecord record;
-    for (int field = 0; field < 5; ++field)
-        record.fields[field] = QStringLiteral("Question %1, line %2: ")
-                                   .arg(n)
-                                   .arg(field + 1)
-                                   .leftJustified(45, QLatin1Char('.'));
-    for (int field = 5; field < 9; ++field)
-        record.fields[field] = QStringLiteral("Answer %1 of %2 ")
-                                   .arg(QChar(u'A' + field - 5))
-                                   .arg(n)
-                                   .leftJustified(40, QLatin1Char('.'));
-    record.fields[9] = QStringLiteral("C");
-    return record;
-}
 
 // The folders the benchmarks work on, made once.
 struct Fixture

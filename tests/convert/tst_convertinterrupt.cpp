@@ -34,8 +34,6 @@ private slots:
     void signalTakesBackTheImport();
     void killedImportTakenBackByTheNextRun();
     void recentJournalLeftAlone();
-    void signalTakesBackTheCategorySets_data();
-    void signalTakesBackTheCategorySets();
     void killedCategorySetsTakenBackByTheNextRun();
 
 private:
@@ -194,16 +192,23 @@ void TstConvertInterrupt::age(const QString &path, int seconds) const
 
 void TstConvertInterrupt::signalTakesBackTheImport_data()
 {
+    QTest::addColumn<bool>("categorySets");
     QTest::addColumn<int>("signal");
-    QTest::newRow("Ctrl-C") << int(SIGINT);
-    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("pool, Ctrl-C") << false << int(SIGINT);
+    QTest::newRow("pool, SIGTERM") << false << int(SIGTERM);
+    QTest::newRow("category sets, Ctrl-C") << true << int(SIGINT);
+    QTest::newRow("category sets, SIGTERM") << true << int(SIGTERM);
 }
 
 void TstConvertInterrupt::signalTakesBackTheImport()
 {
+    QFETCH(bool, categorySets);
     QFETCH(int, signal);
     QProcess process;
-    startImport(process);
+    if (categorySets)
+        startCategoryImport(process);
+    else
+        startImport(process);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
@@ -212,8 +217,10 @@ void TstConvertInterrupt::signalTakesBackTheImport()
     QCOMPARE(stopped.errorLines,
         QStringList({QStringLiteral("torvale-convert: interrupted: nothing was imported"),
             QStringLiteral("0 imported, 0 refused")}));
-    // Byte for byte as before: no question, hidden file or journal of the import is left.
+    // Byte for byte as before, the set appended to too: no question, set, hidden file or journal
+    // of the import is left.
     QCOMPARE(poolFiles(), m_before);
+    QCOMPARE(setFiles(), m_setsBefore);
 }
 
 void TstConvertInterrupt::killedImportTakenBackByTheNextRun()
@@ -288,27 +295,6 @@ void TstConvertInterrupt::recentJournalLeftAlone()
                                                    "import of [1-9][0-9]* questions \\(DIR/"))),
         qPrintable(later.errorLines.join(QLatin1Char('\n'))));
     QCOMPARE(poolFiles(), m_before);
-}
-
-void TstConvertInterrupt::signalTakesBackTheCategorySets_data()
-{
-    signalTakesBackTheImport_data();
-}
-
-void TstConvertInterrupt::signalTakesBackTheCategorySets()
-{
-    QFETCH(int, signal);
-    QProcess process;
-    startCategoryImport(process);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
-    const Run stopped = finish(process);
-    QCOMPARE(stopped.exitCode, 128 + signal);
-    QCOMPARE(stopped.errorLines.first(),
-        QStringLiteral("torvale-convert: interrupted: nothing was imported"));
-    // Every set as before, the one appended to too; no set made and no journal left.
-    QCOMPARE(setFiles(), m_setsBefore);
 }
 
 void TstConvertInterrupt::killedCategorySetsTakenBackByTheNextRun()
