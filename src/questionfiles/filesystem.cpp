@@ -53,35 +53,36 @@ Status checkReadableFolder(const QString &path)
 #else
 Status checkReadableFolder(const QString &path)
 {
+    // The reasons opendir() gives elsewhere, in the C library's words (Qt's qt_error_string()
+    // would read these numbers as Windows error codes).
     const QFileInfo info(path);
     if (info.isDir()) {
         if (info.isReadable())
             return success();
-        return QuestionFileError::cannotRead(path, qt_error_string(EACCES));
+        return QuestionFileError::cannotRead(path, systemReason(EACCES));
     }
-    if (info.exists())
-        return QuestionFileError::cannotRead(path, qt_error_string(ENOTDIR));
-    // Opening it asks the system why it is not there (missing, or a folder on the way denied).
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return QuestionFileError::cannotRead(path, qt_error_string(ENOTDIR));
-    return QuestionFileError::cannotRead(path, file.errorString());
+    // Windows says "not found" for a path through a file, where the file is what is wrong.
+    for (QFileInfo on = info; !on.isRoot() && on.path() != on.filePath();
+         on = QFileInfo(on.path())) {
+        if (on.exists() && !on.isDir())
+            return QuestionFileError::cannotRead(path, systemReason(ENOTDIR));
+    }
+    // Asked of the system: missing, or a folder on the way denied.
+    const int error
+        = ::_waccess(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), 0)
+            == 0
+        ? ENOTDIR
+        : errno;
+    return QuestionFileError::cannotRead(path, systemReason(error));
 }
 #endif
 
 Status makeFolder(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+    const int error = tryMakeFolder(path);
+    if (error == 0)
         return success();
-    return QuestionFileError::cannotCreateFolder(path, systemReason(errno));
-#else
-    if (QDir().mkdir(path))
-        return success();
-    return QuestionFileError::cannotCreateFolder(path,
-        QFileInfo::exists(path) ? QStringLiteral("A file of that name is in the way")
-                                : QStringLiteral("The folder could not be made"));
-#endif
+    return QuestionFileError::cannotCreateFolder(path, systemReason(error));
 }
 
 Status createHiddenFile(QFile &file, const QString &folder, QLatin1String prefix)
@@ -123,7 +124,7 @@ Status syncToDisk(QFileDevice &file, const QString &path)
         return QuestionFileError::cannotWrite(path, systemReason(errno));
 #elif defined(Q_OS_WIN)
     if (::_commit(file.handle()) != 0)
-        return QuestionFileError::cannotWrite(path, qt_error_string(errno));
+        return QuestionFileError::cannotWrite(path, systemReason(errno));
 #endif
     return success();
 }
@@ -250,10 +251,23 @@ int tryRemoveFolder(const QString &path)
 
 int tryRemoveFile(const QString &path)
 {
-    return ::_wunlink(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()))
-            == 0
-        ? 0
-        : errno;
+    const QString native = QDir::toNativeSeparators(path);
+    const auto name = reinterpret_cast<const wchar_t *>(native.utf16());
+    if (::_wunlink(name) == 0)
+        return 0;
+    const int error = errno;
+    // Windows keeps a read-only file in a folder where it could be removed; Unix removes it, as
+    // the folder allows. A file that is open elsewhere stays all the same.
+    const DWORD attributes = ::GetFileAttributesW(name);
+    if (error != EACCES || attributes == INVALID_FILE_ATTRIBUTES
+        || !(attributes & FILE_ATTRIBUTE_READONLY)
+        || !::SetFileAttributesW(name, attributes & ~DWORD(FILE_ATTRIBUTE_READONLY)))
+        return error;
+    if (::_wunlink(name) == 0)
+        return 0;
+    const int retried = errno;
+    ::SetFileAttributesW(name, attributes);
+    return retried;
 }
 #endif
 
