@@ -101,6 +101,8 @@ Status QuestionSets::start(const QString &name) const
         !created)
         return QuestionFileError::cannotWrite(path, created.error().reason());
     Status replaced = FileSystem::syncToDisk(file, file.fileName());
+    // Closed first: Windows renames no file that is open without delete sharing, as QFile opens.
+    file.close();
     if (replaced)
         replaced = FileSystem::renameReplacingOpenFile(file.fileName(), path, m_lockWait);
     if (!replaced) {
@@ -144,8 +146,10 @@ Status QuestionSets::append(const QString &name, const QList<QuestionRecord> &re
     if (created.value()) {
         // A set this append made and could not fill goes again; one it made is synced into
         // its folder.
+        // (Removed through the open file, which closes it: Windows removes no file that is open
+        // without delete sharing, as QFile opens.)
         if (!appended && file.size() == 0)
-            QFile::remove(path);
+            file.remove();
         else if (appended)
             std::ignore = FileSystem::syncFolder(m_folder);
     }
