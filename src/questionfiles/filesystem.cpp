@@ -40,6 +40,22 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+#ifdef Q_OS_WIN
+std::wstring windowsPath(const QString &path)
+{
+    // Less than MAX_PATH for a file, and room for an 8.3 name for a folder.
+    constexpr qsizetype Limit = MAX_PATH - 12;
+    QString native = QDir::toNativeSeparators(path);
+    if (native.size() >= Limit && !native.startsWith(QLatin1String("\\\\?\\"))) {
+        native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        native = native.startsWith(QLatin1String("\\\\"))
+            ? QStringLiteral("\\\\?\\UNC\\") + native.mid(2)
+            : QStringLiteral("\\\\?\\") + native;
+    }
+    return native.toStdWString();
+}
+#endif
+
 #ifdef Q_OS_UNIX
 Status checkReadableFolder(const QString &path)
 {
@@ -68,11 +84,7 @@ Status checkReadableFolder(const QString &path)
             return QuestionFileError::cannotRead(path, systemReason(ENOTDIR));
     }
     // Asked of the system: missing, or a folder on the way denied.
-    const int error
-        = ::_waccess(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), 0)
-            == 0
-        ? ENOTDIR
-        : errno;
+    const int error = ::_waccess(windowsPath(path).c_str(), 0) == 0 ? ENOTDIR : errno;
     return QuestionFileError::cannotRead(path, systemReason(error));
 }
 #endif
@@ -237,22 +249,18 @@ EntryStatus entryStatus(const QString &path)
 
 int tryMakeFolder(const QString &path)
 {
-    return ::_wmkdir(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16())) == 0
-        ? 0
-        : errno;
+    return ::_wmkdir(windowsPath(path).c_str()) == 0 ? 0 : errno;
 }
 
 int tryRemoveFolder(const QString &path)
 {
-    return ::_wrmdir(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16())) == 0
-        ? 0
-        : errno;
+    return ::_wrmdir(windowsPath(path).c_str()) == 0 ? 0 : errno;
 }
 
 int tryRemoveFile(const QString &path)
 {
-    const QString native = QDir::toNativeSeparators(path);
-    const auto name = reinterpret_cast<const wchar_t *>(native.utf16());
+    const std::wstring native = windowsPath(path);
+    const wchar_t *const name = native.c_str();
     if (::_wunlink(name) == 0)
         return 0;
     const int error = errno;
@@ -301,9 +309,7 @@ Result<NoReplaceRename> renameNoReplace(const QString &from, const QString &to)
     return QuestionFileError::cannotWrite(to, systemReason(error));
 #elif defined(Q_OS_WIN)
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
-    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-            MOVEFILE_WRITE_THROUGH))
+    if (::MoveFileExW(windowsPath(from).c_str(), windowsPath(to).c_str(), MOVEFILE_WRITE_THROUGH))
         return NoReplaceRename::Renamed;
     const DWORD error = ::GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
@@ -355,8 +361,7 @@ Status renameReplacing(const QString &from, const QString &to, int *error)
         *error = errno;
     return QuestionFileError::cannotWrite(to, systemReason(errno));
 #elif defined(Q_OS_WIN)
-    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+    if (::MoveFileExW(windowsPath(from).c_str(), windowsPath(to).c_str(),
             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return success();
     const DWORD code = ::GetLastError();

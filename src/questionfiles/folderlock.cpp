@@ -97,8 +97,8 @@ constexpr int CreateFlags = O_RDWR | O_CREAT | O_EXCL;
 #else
 int openFile(const QString &path, int flags)
 {
-    return ::_wopen(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-        flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    return ::_wopen(FileSystem::windowsPath(path).c_str(), flags | _O_BINARY | _O_NOINHERIT,
+        _S_IREAD | _S_IWRITE);
 }
 
 void closeFile(int fd)
