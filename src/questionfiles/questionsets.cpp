@@ -144,14 +144,15 @@ Status QuestionSets::append(const QString &name, const QList<QuestionRecord> &re
     const Status appended
         = appendTo(file, path, name, bytes, int(records.size()) * QuestionRecord::FieldCount);
     if (created.value()) {
-        // A set this append made and could not fill goes again; one it made is synced into
-        // its folder.
-        // (Removed through the open file, which closes it: Windows removes no file that is open
-        // without delete sharing, as QFile opens.)
-        if (!appended && file.size() == 0)
-            file.remove();
-        else if (appended)
+        // A set this append made and could not fill goes again (closed first: Windows removes
+        // no file that is open without delete sharing, as QFile opens); one it made is synced
+        // into its folder.
+        if (!appended && file.size() == 0) {
+            file.close();
+            QFile::remove(path);
+        } else if (appended) {
             std::ignore = FileSystem::syncFolder(m_folder);
+        }
     }
     return appended;
 }
