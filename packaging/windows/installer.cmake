@@ -7,6 +7,8 @@
 # with their icons, and registers an uninstaller. The uninstaller removes what was installed and
 # nothing else: the questions in c:\quiz are the teacher's and stay.
 set(CPACK_GENERATOR NSIS)
+# A 64-bit installer for the 64-bit programs.
+set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/makensis-amd64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Torvale)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME Torvale)
