@@ -20,6 +20,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME torvale.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/torvale-pi.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/torvale-pi.ico)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
+# Only what a plain install gives: the Debian package's own changelog, copyright and lintian
+# overrides (the component debian) have no place on Windows.
+set(CPACK_COMPONENTS_ALL Unspecified)
 # A second installation replaces the first instead of piling up beside it.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
