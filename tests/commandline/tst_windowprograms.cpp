@@ -125,8 +125,6 @@ void TstWindowPrograms::endsWithoutADisplay_data()
             << 1 << QString()
             << QStringLiteral("Could not read %1: No such file or directory")
                    .arg(QDir::toNativeSeparators(missing));
-#ifdef Q_OS_UNIX
-        // A Windows session always has its desktop.
         const QString noDisplay
             = QStringLiteral("%1: cannot open a window: no display\n").arg(program);
         row("no display", {}) << 1 << QString() << noDisplay;
@@ -135,7 +133,6 @@ void TstWindowPrograms::endsWithoutADisplay_data()
         row("a Wayland display that cannot be opened", {},
             {QStringLiteral("WAYLAND_DISPLAY=no-such-wayland-display")})
             << 1 << QString() << noDisplay;
-#endif
     }
 }
 
@@ -147,6 +144,10 @@ void TstWindowPrograms::endsWithoutADisplay()
     QFETCH(int, exitCode);
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardError);
+#ifdef Q_OS_WIN
+    if (standardError.endsWith(QLatin1String(": no display\n")))
+        QSKIP("a Windows session always has its desktop: no display to be without");
+#endif
 
     QProcess process;
     process.setProcessEnvironment(environment(variables));
