@@ -141,9 +141,7 @@ void setModified(const QString &path, const QDateTime &time)
 }
 
 // How a row jams the lock in the sets folder, before the probe appends.
-// Pipes, links and other users are POSIX's; Windows has the rest.
 enum class Jam {
-#ifdef Q_OS_UNIX
     Pipe,
     LinkToSet,
     DanglingLink,
@@ -151,7 +149,6 @@ enum class Jam {
     StaleReadOnlyLockOfAnotherUser,
     StaleLockInFolderWithoutWritePermission,
     StaleLockOfAnotherUserInStickyFolder,
-#endif
     Folder,
     FreshLockFromAnotherHost,
     StaleLockFromAnotherHost,
@@ -162,7 +159,13 @@ enum class Jam {
     FreshGuard,
 };
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+// Pipes, links and other users' files are POSIX's; Windows has the rest.
+bool isPosixOnly(Jam jam)
+{
+    return jam <= Jam::StaleLockOfAnotherUserInStickyFolder;
+}
+#else
 // Whether the row needs a user whom the file permissions bind: root passes them all.
 bool needsUnprivilegedUser(Jam jam)
 {
@@ -222,9 +225,8 @@ void TstSetLock::jammedLock_data()
     const QString inUse
         = QStringLiteral("Could not save SET: the set is in use by another program.");
     const QString saved = QStringLiteral("saved");
-    QTest::newRow("folder at the lock's name") << Jam::Folder << notALock << false;
-#ifdef Q_OS_UNIX
     QTest::newRow("pipe at the lock's name") << Jam::Pipe << notALock << false;
+    QTest::newRow("folder at the lock's name") << Jam::Folder << notALock << false;
     QTest::newRow("link to the set at the lock's name") << Jam::LinkToSet << notALock << false;
     QTest::newRow("dangling link at the lock's name") << Jam::DanglingLink << notALock << false;
     QTest::newRow("pipe at the guard's name")
@@ -242,7 +244,6 @@ void TstSetLock::jammedLock_data()
         << QStringLiteral("Could not save SET: the lock LOCK is stale and cannot be removed: "
                           "Operation not permitted")
         << false;
-#endif
     QTest::newRow("fresh lock from another host") << Jam::FreshLockFromAnotherHost << inUse << true;
     QTest::newRow("stale lock from another host")
         << Jam::StaleLockFromAnotherHost << saved << false;
@@ -262,7 +263,10 @@ void TstSetLock::jammedLock()
     QFETCH(bool, waits);
 
     QStringList probeCommand; // the program and its arguments before the probe's own
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+    if (isPosixOnly(jam))
+        QSKIP("pipes, links and the files of other users are POSIX's own");
+#else
     Probe probe {{}, ::geteuid(), ::getegid()};
     if (needsUnprivilegedUser(jam)) {
         QString why;
@@ -328,6 +332,15 @@ void TstSetLock::jammedLock()
         QCOMPARE(::chown(QFile::encodeName(set).constData(), probe.uid, probe.gid), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
         break;
+#else
+    case Jam::Pipe:
+    case Jam::LinkToSet:
+    case Jam::DanglingLink:
+    case Jam::PipeAtGuard:
+    case Jam::StaleReadOnlyLockOfAnotherUser:
+    case Jam::StaleLockInFolderWithoutWritePermission:
+    case Jam::StaleLockOfAnotherUserInStickyFolder:
+        QFAIL("skipped above");
 #endif
     case Jam::Folder:
         QVERIFY(QDir().mkdir(lock));
