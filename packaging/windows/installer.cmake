@@ -7,6 +7,8 @@
 # with their icons, and registers an uninstaller. The uninstaller removes what was installed and
 # nothing else: the questions in c:\quiz are the teacher's and stay.
 set(CPACK_GENERATOR NSIS)
+# A 64-bit installer for the 64-bit programs.
+set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/makensis-amd64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Torvale)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME Torvale)
@@ -18,6 +20,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME torvale.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/torvale-pi.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/torvale-pi.ico)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
+# Only what a plain install gives: the Debian package's own changelog, copyright and lintian
+# overrides (the component debian) have no place on Windows.
+set(CPACK_COMPONENTS_ALL Unspecified)
 # A second installation replaces the first instead of piling up beside it.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)

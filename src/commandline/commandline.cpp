@@ -4,10 +4,16 @@
 #include "commandline/commandline.h"
 
 #include "questionfiles/datafolder.h"
+#include "usermessage.h"
 #include "version.h"
 
 #include <QCommandLineParser>
-#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
+#endif
 
 namespace {
 
@@ -111,6 +117,21 @@ Outcome parse(const QStringList &arguments, const Program &program)
 QStringList argumentsOf(int argc, const char *const *argv)
 {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    // main() gets them in the ANSI code page, where a letter outside it (a Cyrillic folder on a
+    // Western Windows) is already lost: they are read again as the system keeps them, in UTF-16.
+    int count = 0;
+    if (wchar_t **wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments.append(QString::fromWCharArray(wide[i]));
+        ::LocalFree(wide);
+        // As Qt does: where the two readings of the command line differ in their count, the
+        // arguments main() got stand.
+        if (count == argc)
+            return arguments;
+        arguments.clear();
+    }
+#endif
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
@@ -120,9 +141,8 @@ int report(const Outcome &outcome)
 {
     if (!outcome.exitCode)
         return 0;
-    std::FILE *stream = *outcome.exitCode == 0 ? stdout : stderr;
-    std::fputs(outcome.output.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    showUserMessage(
+        outcome.output, *outcome.exitCode == 0 ? MessageKind::Output : MessageKind::Error);
     return *outcome.exitCode;
 }
 

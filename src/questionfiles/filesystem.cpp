@@ -40,6 +40,22 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+#ifdef Q_OS_WIN
+std::wstring windowsPath(const QString &path)
+{
+    // Less than MAX_PATH for a file, and room for an 8.3 name for a folder.
+    constexpr qsizetype Limit = MAX_PATH - 12;
+    QString native = QDir::toNativeSeparators(path);
+    if (native.size() >= Limit && !native.startsWith(QLatin1String("\\\\?\\"))) {
+        native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        native = native.startsWith(QLatin1String("\\\\"))
+            ? QStringLiteral("\\\\?\\UNC\\") + native.mid(2)
+            : QStringLiteral("\\\\?\\") + native;
+    }
+    return native.toStdWString();
+}
+#endif
+
 #ifdef Q_OS_UNIX
 Status checkReadableFolder(const QString &path)
 {
@@ -53,35 +69,32 @@ Status checkReadableFolder(const QString &path)
 #else
 Status checkReadableFolder(const QString &path)
 {
+    // The reasons opendir() gives elsewhere, in the C library's words (Qt's qt_error_string()
+    // would read these numbers as Windows error codes).
     const QFileInfo info(path);
     if (info.isDir()) {
         if (info.isReadable())
             return success();
-        return QuestionFileError::cannotRead(path, qt_error_string(EACCES));
+        return QuestionFileError::cannotRead(path, systemReason(EACCES));
     }
-    if (info.exists())
-        return QuestionFileError::cannotRead(path, qt_error_string(ENOTDIR));
-    // Opening it asks the system why it is not there (missing, or a folder on the way denied).
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return QuestionFileError::cannotRead(path, qt_error_string(ENOTDIR));
-    return QuestionFileError::cannotRead(path, file.errorString());
+    // Windows says "not found" for a path through a file, where the file is what is wrong.
+    for (QFileInfo on = info; !on.isRoot() && on.path() != on.filePath();
+         on = QFileInfo(on.path())) {
+        if (on.exists() && !on.isDir())
+            return QuestionFileError::cannotRead(path, systemReason(ENOTDIR));
+    }
+    // Asked of the system: missing, or a folder on the way denied.
+    const int error = ::_waccess(windowsPath(path).c_str(), 0) == 0 ? ENOTDIR : errno;
+    return QuestionFileError::cannotRead(path, systemReason(error));
 }
 #endif
 
 Status makeFolder(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+    const int error = tryMakeFolder(path);
+    if (error == 0)
         return success();
-    return QuestionFileError::cannotCreateFolder(path, systemReason(errno));
-#else
-    if (QDir().mkdir(path))
-        return success();
-    return QuestionFileError::cannotCreateFolder(path,
-        QFileInfo::exists(path) ? QStringLiteral("A file of that name is in the way")
-                                : QStringLiteral("The folder could not be made"));
-#endif
+    return QuestionFileError::cannotCreateFolder(path, systemReason(error));
 }
 
 Status createHiddenFile(QFile &file, const QString &folder, QLatin1String prefix)
@@ -123,7 +136,7 @@ Status syncToDisk(QFileDevice &file, const QString &path)
         return QuestionFileError::cannotWrite(path, systemReason(errno));
 #elif defined(Q_OS_WIN)
     if (::_commit(file.handle()) != 0)
-        return QuestionFileError::cannotWrite(path, qt_error_string(errno));
+        return QuestionFileError::cannotWrite(path, systemReason(errno));
 #endif
     return success();
 }
@@ -236,24 +249,33 @@ EntryStatus entryStatus(const QString &path)
 
 int tryMakeFolder(const QString &path)
 {
-    return ::_wmkdir(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16())) == 0
-        ? 0
-        : errno;
+    return ::_wmkdir(windowsPath(path).c_str()) == 0 ? 0 : errno;
 }
 
 int tryRemoveFolder(const QString &path)
 {
-    return ::_wrmdir(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16())) == 0
-        ? 0
-        : errno;
+    return ::_wrmdir(windowsPath(path).c_str()) == 0 ? 0 : errno;
 }
 
 int tryRemoveFile(const QString &path)
 {
-    return ::_wunlink(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()))
-            == 0
-        ? 0
-        : errno;
+    const std::wstring native = windowsPath(path);
+    const wchar_t *const name = native.c_str();
+    if (::_wunlink(name) == 0)
+        return 0;
+    const int error = errno;
+    // Windows keeps a read-only file in a folder where it could be removed; Unix removes it, as
+    // the folder allows. A file that is open elsewhere stays all the same.
+    const DWORD attributes = ::GetFileAttributesW(name);
+    if (error != EACCES || attributes == INVALID_FILE_ATTRIBUTES
+        || !(attributes & FILE_ATTRIBUTE_READONLY)
+        || !::SetFileAttributesW(name, attributes & ~DWORD(FILE_ATTRIBUTE_READONLY)))
+        return error;
+    if (::_wunlink(name) == 0)
+        return 0;
+    const int retried = errno;
+    ::SetFileAttributesW(name, attributes);
+    return retried;
 }
 #endif
 
@@ -287,9 +309,7 @@ Result<NoReplaceRename> renameNoReplace(const QString &from, const QString &to)
     return QuestionFileError::cannotWrite(to, systemReason(error));
 #elif defined(Q_OS_WIN)
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
-    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-            MOVEFILE_WRITE_THROUGH))
+    if (::MoveFileExW(windowsPath(from).c_str(), windowsPath(to).c_str(), MOVEFILE_WRITE_THROUGH))
         return NoReplaceRename::Renamed;
     const DWORD error = ::GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
@@ -341,8 +361,7 @@ Status renameReplacing(const QString &from, const QString &to, int *error)
         *error = errno;
     return QuestionFileError::cannotWrite(to, systemReason(errno));
 #elif defined(Q_OS_WIN)
-    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+    if (::MoveFileExW(windowsPath(from).c_str(), windowsPath(to).c_str(),
             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return success();
     const DWORD code = ::GetLastError();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace QuestionFiles {
 
@@ -20,6 +21,13 @@ namespace FileSystem {
 
 // The system's text for an errno value.
 QString systemReason(int error);
+
+#ifdef Q_OS_WIN
+// The path as Windows' wide calls take it: with backslashes and, where it is longer than they
+// take (260 characters: c:\quiz\sets and a set name of 255), absolute with the \\?\ prefix
+// that lifts the limit, as Qt's own file calls do.
+std::wstring windowsPath(const QString &path);
+#endif
 
 // Whether the folder exists and can be read as a folder.
 Status checkReadableFolder(const QString &path);

@@ -96,12 +96,11 @@ bool opensByItsName(const char *bytes, const QString &name)
     return QFile::encodeName(name) == bytes && !name.contains(QLatin1Char('\\'));
 }
 #else
-// What the listings say of a folder they cannot read.
+// What the listings say of a folder they cannot read: the system's reason, as opendir() gives
+// it elsewhere.
 Status checkIsFolder(const QString &folder)
 {
-    if (QFileInfo(folder).isDir())
-        return success();
-    return QuestionFileError::cannotRead(folder, QStringLiteral("No such folder"));
+    return FileSystem::checkReadableFolder(folder);
 }
 #endif
 
@@ -171,7 +170,11 @@ Result<QStringList> visibleFiles(const QString &folder)
 {
     if (const Status folderThere = checkIsFolder(folder); !folderThere)
         return folderThere.error();
-    return QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    // A leading dot hides a file only on Unix; the lock files and the leftovers of a write have
+    // one on every system, and the lists never show them.
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    names.removeIf([](const QString &name) { return name.startsWith(QLatin1Char('.')); });
+    return names;
 }
 #endif
 

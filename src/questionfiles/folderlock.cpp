@@ -97,8 +97,8 @@ constexpr int CreateFlags = O_RDWR | O_CREAT | O_EXCL;
 #else
 int openFile(const QString &path, int flags)
 {
-    return ::_wopen(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-        flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    return ::_wopen(FileSystem::windowsPath(path).c_str(), flags | _O_BINARY | _O_NOINHERIT,
+        _S_IREAD | _S_IWRITE);
 }
 
 void closeFile(int fd)
@@ -163,9 +163,11 @@ FolderLock::FolderLock(
 
 FolderLock FolderLock::forSet(const QString &setsFolder, const QString &name, LockWait wait)
 {
-    // The hash, not the name: a set's name may already be as long as the system allows.
-    const QByteArray hash
-        = QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha1);
+    // The hash, not the name: a set's name may already be as long as the system allows. Hashed
+    // as UTF-8 on every system (Windows would encode it in its ANSI code page, where letters
+    // outside it become "?"), so that machines of both kinds sharing a class folder take the
+    // same lock for the same set.
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
     return FolderLock(setsFolder,
         QString::fromLatin1(hash.toHex().left(FolderEntries::HiddenNameDigits)), true,
         QStringLiteral("the set is in use by another program."), std::move(wait));

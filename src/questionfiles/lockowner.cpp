@@ -13,6 +13,9 @@
 #include <cerrno>
 #include <csignal>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace QuestionFiles {
 
@@ -24,7 +27,7 @@ QByteArray machineName()
 {
 #ifdef Q_OS_WIN
     // As QLockFile names it there: without a name lookup.
-    return qgetenv("COMPUTERNAME");
+    return qEnvironmentVariable("COMPUTERNAME").toUtf8();
 #else
     return QSysInfo::machineHostName().toUtf8();
 #endif
@@ -44,10 +47,25 @@ QByteArray programNameOf(qint64 pid)
 }
 #endif
 
+#ifdef Q_OS_WIN
+// The program a process runs, named as QLockFile names it there: its file name without the
+// extension. Empty when it cannot be known.
+QByteArray programNameOf(HANDLE process)
+{
+    wchar_t path[MAX_PATH];
+    DWORD length = MAX_PATH;
+    if (!::QueryFullProcessImageNameW(process, 0, path, &length))
+        return {};
+    return QFileInfo(QString::fromWCharArray(path, int(length))).completeBaseName().toUtf8();
+}
+#endif
+
 QByteArray thisProgramName()
 {
 #ifdef Q_OS_LINUX
     return programNameOf(QCoreApplication::applicationPid());
+#elif defined(Q_OS_WIN)
+    return programNameOf(::GetCurrentProcess());
 #else
     if (!QCoreApplication::instance())
         return {};
@@ -67,7 +85,19 @@ bool isRunning(qint64 pid, const QByteArray &program)
     if (!running.isEmpty()
         && running != QFile::encodeName(QFileInfo(QFile::decodeName(program)).fileName()))
         return false;
+#elif defined(Q_OS_WIN)
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        // A process of another user is there all the same; an id nothing runs under is not.
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD exitCode = 0;
+    const bool active = ::GetExitCodeProcess(process, &exitCode) && exitCode == DWORD(STILL_ACTIVE);
+    const QByteArray running = active ? programNameOf(process) : QByteArray();
+    ::CloseHandle(process);
+    if (!active || (!running.isEmpty() && running != program))
+        return false;
 #else
+    Q_UNUSED(pid);
     Q_UNUSED(program);
 #endif
     return true;

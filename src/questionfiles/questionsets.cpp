@@ -101,6 +101,8 @@ Status QuestionSets::start(const QString &name) const
         !created)
         return QuestionFileError::cannotWrite(path, created.error().reason());
     Status replaced = FileSystem::syncToDisk(file, file.fileName());
+    // Closed first: Windows renames no file that is open without delete sharing, as QFile opens.
+    file.close();
     if (replaced)
         replaced = FileSystem::renameReplacingOpenFile(file.fileName(), path, m_lockWait);
     if (!replaced) {
@@ -142,12 +144,15 @@ Status QuestionSets::append(const QString &name, const QList<QuestionRecord> &re
     const Status appended
         = appendTo(file, path, name, bytes, int(records.size()) * QuestionRecord::FieldCount);
     if (created.value()) {
-        // A set this append made and could not fill goes again; one it made is synced into
-        // its folder.
-        if (!appended && file.size() == 0)
+        // A set this append made and could not fill goes again (closed first: Windows removes
+        // no file that is open without delete sharing, as QFile opens); one it made is synced
+        // into its folder.
+        if (!appended && file.size() == 0) {
+            file.close();
             QFile::remove(path);
-        else if (appended)
+        } else if (appended) {
             std::ignore = FileSystem::syncFolder(m_folder);
+        }
     }
     return appended;
 }

@@ -6,9 +6,9 @@
 #include "filesystem.h"
 
 #include <QFileInfo>
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,7 +93,7 @@ Result<bool> openRegular(QFile &file, const QString &path, Access access)
         return openError(access, path, notRegularReason());
     const bool existed = QFileInfo::exists(path);
     if (access == Access::Read && !existed)
-        return QuestionFileError::fileMissing(path, QStringLiteral("No such file"));
+        return QuestionFileError::fileMissing(path, FileSystem::systemReason(ENOENT));
     file.setFileName(path);
     if (!file.open(openMode(access)))
         return openError(access, path, file.errorString());

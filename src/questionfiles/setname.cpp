@@ -3,7 +3,6 @@
 
 #include "questionfiles/setname.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -11,7 +10,9 @@ namespace QuestionFiles {
 
 namespace {
 
-constexpr int MaxNameBytes = 255;
+// Linux allows 255 bytes of UTF-8 in a file name, Windows 255 UTF-16 units; a name within the
+// first is within both, so a set made on one system in a shared class folder opens on the other.
+constexpr int MaxNameUtf8Bytes = 255;
 
 bool isReservedCharacter(QChar c)
 {
@@ -52,7 +53,7 @@ bool isAcceptable(const QString &name)
     if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.'))
         || name.endsWith(QLatin1Char(' ')))
         return false;
-    return !isDeviceName(name) && QFile::encodeName(name).size() <= MaxNameBytes;
+    return !isDeviceName(name) && name.toUtf8().size() <= MaxNameUtf8Bytes;
 }
 
 QString mended(const QString &text)

@@ -15,17 +15,22 @@ class TstWindowPrograms : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void endsWithoutADisplay_data();
     void endsWithoutADisplay();
     void windowOpensOnThePlatformChosen_data();
     void windowOpensOnThePlatformChosen();
+    void dataFolderReplacesTheHomeOne_data();
     void dataFolderReplacesTheHomeOne();
 
 private:
     // The variables given ("NAME=VALUE") and no display unless they name one.
     QProcessEnvironment environment(const QStringList &variables = {}) const;
+    // Where a first start puts the data folder: in the home folder, or c:\quiz on Windows.
+    QString defaultDataFolder() const;
 
     std::unique_ptr<QTemporaryDir> m_home;
+    bool m_defaultDataFolderWasMissing = false;
 };
 
 namespace {
@@ -52,6 +57,30 @@ void TstWindowPrograms::init()
 {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
+#ifdef Q_OS_WIN
+    // The machine's own data folder: only a test that found it missing makes it, and removes it.
+    m_defaultDataFolderWasMissing = !QFileInfo::exists(defaultDataFolder());
+    if (!m_defaultDataFolderWasMissing)
+        QSKIP("c:\\quiz is there already: a teacher's questions are neither started on nor "
+              "removed");
+#endif
+}
+
+void TstWindowPrograms::cleanup()
+{
+#ifdef Q_OS_WIN
+    if (m_defaultDataFolderWasMissing)
+        QDir(defaultDataFolder()).removeRecursively();
+#endif
+}
+
+QString TstWindowPrograms::defaultDataFolder() const
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:/quiz");
+#else
+    return m_home->filePath(QStringLiteral("quiz"));
+#endif
 }
 
 // A home folder of the test's own.
@@ -83,8 +112,6 @@ void TstWindowPrograms::endsWithoutADisplay_data()
             return QTest::addRow("%s %s", qPrintable(program), what)
                 << program << arguments << variables;
         };
-        const QString noDisplay
-            = QStringLiteral("%1: cannot open a window: no display\n").arg(program);
         row("--help", {QStringLiteral("--help")})
             << 0 << QStringLiteral("Usage: %1 [options]").arg(program) << QString();
         row("-h", {QStringLiteral("-h")})
@@ -98,6 +125,8 @@ void TstWindowPrograms::endsWithoutADisplay_data()
             << 1 << QString()
             << QStringLiteral("Could not read %1: No such file or directory")
                    .arg(QDir::toNativeSeparators(missing));
+        const QString noDisplay
+            = QStringLiteral("%1: cannot open a window: no display\n").arg(program);
         row("no display", {}) << 1 << QString() << noDisplay;
         row("an X display that cannot be opened", {}, {unservedDisplay()})
             << 1 << QString() << noDisplay;
@@ -115,10 +144,15 @@ void TstWindowPrograms::endsWithoutADisplay()
     QFETCH(int, exitCode);
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardError);
+#ifdef Q_OS_WIN
+    if (standardError.endsWith(QLatin1String(": no display\n")))
+        QSKIP("a Windows session always has its desktop: no display to be without");
+#endif
 
     QProcess process;
     process.setProcessEnvironment(environment(variables));
-    process.start(programPath(program), arguments);
+    // Read as text: lines end in a carriage return too on Windows.
+    process.start(programPath(program), arguments, QIODevice::ReadOnly | QIODevice::Text);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), exitCode);
@@ -127,7 +161,7 @@ void TstWindowPrograms::endsWithoutADisplay()
     QVERIFY2(QString::fromLocal8Bit(process.readAllStandardError()).contains(standardError),
         qPrintable(standardError));
     // Printing what was asked touches no data folder.
-    QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral("quiz"))));
+    QVERIFY(!QFileInfo::exists(defaultDataFolder()));
 }
 
 void TstWindowPrograms::windowOpensOnThePlatformChosen_data()
@@ -157,22 +191,35 @@ void TstWindowPrograms::windowOpensOnThePlatformChosen()
     torvale.setProcessEnvironment(environment(variables));
     torvale.start(programPath(QStringLiteral("torvale")), arguments);
     QTRY_VERIFY_WITH_TIMEOUT(
-        QFileInfo::exists(m_home->filePath(QStringLiteral("quiz/randomfolder/1"))), 20000);
+        QFileInfo::exists(defaultDataFolder() + QStringLiteral("/randomfolder/1")), 20000);
+    QTRY_VERIFY(QFileInfo(defaultDataFolder() + QStringLiteral("/sets/sample")).isFile());
     QCOMPARE(torvale.state(), QProcess::Running);
     torvale.kill();
     QVERIFY(torvale.waitForFinished(10000));
+}
+
+void TstWindowPrograms::dataFolderReplacesTheHomeOne_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("class");
+    // Letters outside the ANSI code page of a Western Windows, where main() gets "?" for them.
+    QTest::newRow("Cyrillic") << QStringView(u"\u043A\u043B\u0430\u0441\u0441").toString();
 }
 
 // A class's folder given on the command line is used instead of the one in the home folder; it
 // gets its two folders, and none of the sample questions a first start writes at home.
 void TstWindowPrograms::dataFolderReplacesTheHomeOne()
 {
-    QTemporaryDir classFolder;
-    QVERIFY(classFolder.isValid());
+    QFETCH(QString, name);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QDir classFolder(temporary.filePath(name));
+    QVERIFY(QDir().mkdir(classFolder.path()));
     QProcess torvale;
     torvale.setProcessEnvironment(environment({QStringLiteral("QT_QPA_PLATFORM=offscreen")}));
+    torvale.setProcessChannelMode(QProcess::ForwardedChannels);
     torvale.start(programPath(QStringLiteral("torvale")),
-        {QStringLiteral("--data-folder"), classFolder.path()});
+        {QStringLiteral("--data-folder"), QDir::toNativeSeparators(classFolder.path())});
     QTRY_VERIFY_WITH_TIMEOUT(
         QFileInfo(classFolder.filePath(QStringLiteral("randomfolder"))).isDir(), 20000);
     QTRY_VERIFY(QFileInfo(classFolder.filePath(QStringLiteral("sets"))).isDir());
@@ -181,7 +228,7 @@ void TstWindowPrograms::dataFolderReplacesTheHomeOne()
 
     QCOMPARE(QDir(classFolder.filePath(QStringLiteral("sets"))).entryList(QDir::Files), {});
     QCOMPARE(QDir(classFolder.filePath(QStringLiteral("randomfolder"))).entryList(QDir::Files), {});
-    QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral("quiz"))));
+    QVERIFY(!QFileInfo::exists(defaultDataFolder()));
 }
 
 QTEST_GUILESS_MAIN(TstWindowPrograms)

@@ -25,7 +25,8 @@ struct Run
 Run convert(const QStringList &arguments)
 {
     QProcess process;
-    process.start(Program, arguments);
+    // Read as text: lines end in a carriage return too on Windows.
+    process.start(Program, arguments, QIODevice::ReadOnly | QIODevice::Text);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(),

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "questionfiles/questionpool.h"
+#include "questionfiles/questionsets.h"
 #include "support/questionfixtures.h"
 #include "support/simulatedfulldisk.h"
 
@@ -8,8 +10,12 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <numeric>
 
 using QuestionFiles::QuestionRecord;
 
@@ -35,6 +41,7 @@ private slots:
     void importMakesTheDefaultDataFolder();
     void poolImportTakenBackOnFailure();
     void helpAndVersion();
+    void twoConvertersAtOnce();
 
 private:
     struct Run
@@ -409,10 +416,19 @@ void TstConvertProgram::showPrintsTheFields()
 
 void TstConvertProgram::importMakesTheDefaultDataFolder()
 {
-    // Without --data-folder the import goes to quiz in the home folder, made as Torvale makes
-    // it, but without the sample questions of Torvale's first start.
+    // Without --data-folder the import goes to quiz in the home folder (c:\quiz on Windows),
+    // made as Torvale makes it, but without the sample questions of Torvale's first start.
     const QString home = path(QStringLiteral("home"));
     QVERIFY(QDir().mkdir(home));
+#ifdef Q_OS_WIN
+    const QString quiz = QStringLiteral("c:/quiz");
+    // The machine's own data folder: only a test that found it missing makes it, and removes it.
+    if (QFileInfo::exists(quiz))
+        QSKIP("c:\\quiz is there already: a teacher's questions are not imported into");
+    const auto removeQuiz = qScopeGuard([&] { QDir(quiz).removeRecursively(); });
+#else
+    const QString quiz = home + QStringLiteral("/quiz");
+#endif
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
@@ -422,11 +438,11 @@ void TstConvertProgram::importMakesTheDefaultDataFolder()
             QStringLiteral("new")});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
-    QVERIFY(readFile(home + QStringLiteral("/quiz/sets/new")).startsWith("Who's buried"));
-    QCOMPARE(QDir(home + QStringLiteral("/quiz/sets")).entryList(QDir::Files),
+    QVERIFY(readFile(quiz + QStringLiteral("/sets/new")).startsWith("Who's buried"));
+    QCOMPARE(QDir(quiz + QStringLiteral("/sets")).entryList(QDir::Files),
         QStringList {QStringLiteral("new")});
-    QVERIFY(QFileInfo(home + QStringLiteral("/quiz/randomfolder")).isDir());
-    QVERIFY(QDir(home + QStringLiteral("/quiz/randomfolder")).isEmpty());
+    QVERIFY(QFileInfo(quiz + QStringLiteral("/randomfolder")).isDir());
+    QVERIFY(QDir(quiz + QStringLiteral("/randomfolder")).isEmpty());
 }
 
 void TstConvertProgram::poolImportTakenBackOnFailure()
@@ -462,6 +478,75 @@ void TstConvertProgram::helpAndVersion()
     const Run version = run({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QByteArray("torvale-convert " TORVALE_TEST_VERSION "\n"));
+}
+
+// Two converters at once, as two teachers of a class importing into their shared folder: both
+// append to one set, then both add to the pool. Every question lands whole and once, each pool
+// question under a number of its own.
+void TstConvertProgram::twoConvertersAtOnce()
+{
+    constexpr int PerConverter = 150;
+    const QStringList converters {QStringLiteral("a"), QStringLiteral("b")};
+    QStringList questions;
+    for (const QString &converter : converters) {
+        QByteArray gift;
+        for (int i = 1; i <= PerConverter; ++i) {
+            const QString question = QStringLiteral("Question %1 of %2?").arg(i).arg(converter);
+            questions.append(question);
+            gift += (question + QStringLiteral(" {=yes ~no}\n\n")).toUtf8();
+        }
+        writeFile(path(converter + QStringLiteral(".gift")), gift);
+    }
+    questions.sort();
+
+    const auto importBoth = [&](const QStringList &target) {
+        std::array<QProcess, 2> processes;
+        for (int i = 0; i < 2; ++i)
+            processes[i].start(QString::fromUtf8(CONVERT_PROGRAM),
+                QStringList {
+                    QStringLiteral("import"), path(converters[i] + QStringLiteral(".gift"))}
+                    + target
+                    + QStringList {QStringLiteral("--data-folder"), path(QStringLiteral("data"))});
+        for (QProcess &process : processes) {
+            QVERIFY(process.waitForFinished(60000));
+            QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        }
+    };
+    importBoth({QStringLiteral("--set"), QStringLiteral("existing"), QStringLiteral("--append")});
+    if (QTest::currentTestFailed())
+        return;
+    importBoth({QStringLiteral("--pool")});
+    if (QTest::currentTestFailed())
+        return;
+
+    const auto firstLines = [](const QList<QuestionRecord> &records) {
+        QStringList lines;
+        for (const QuestionRecord &record : records)
+            lines.append(record.fields[0]);
+        lines.sort();
+        return lines;
+    };
+    const QuestionFiles::QuestionSets sets(path(QStringLiteral("data/sets")));
+    const auto set = sets.readRecords(QStringLiteral("existing"));
+    QVERIFY(set.ok());
+    QCOMPARE(set.value().first(), record(1));
+    QCOMPARE(firstLines(set.value().mid(1)), questions);
+
+    const QuestionFiles::QuestionPool pool(path(QStringLiteral("data/randomfolder")));
+    const auto numbers = pool.numbers();
+    QVERIFY(numbers.ok());
+    std::vector<int> expectedNumbers(2 * PerConverter + 1);
+    std::iota(expectedNumbers.begin(), expectedNumbers.end(), 1);
+    std::vector<int> taken = numbers.value();
+    std::sort(taken.begin(), taken.end());
+    QCOMPARE(taken, expectedNumbers);
+    QList<QuestionRecord> added;
+    for (int number = 2; number <= 2 * PerConverter + 1; ++number) {
+        const auto read = pool.read(number);
+        QVERIFY2(read.ok(), qPrintable(QString::number(number)));
+        added.append(read.value());
+    }
+    QCOMPARE(firstLines(added), questions);
 }
 
 QTEST_GUILESS_MAIN(TstConvertProgram)

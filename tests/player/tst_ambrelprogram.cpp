@@ -164,6 +164,9 @@ void TstAmbrelProgram::staysUpOnAPool()
 // program runs on Qt's VNC platform, so that the test can press Enter in that box.
 void TstAmbrelProgram::endsAfterSayingThePoolIsEmpty()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Qt's VNC platform is a Unix one: the Windows build of Qt has no such plugin");
+#endif
     const quint16 port = freePort();
     QVERIFY(port != 0);
     start(QStringLiteral("vnc:size=640x480:port=%1").arg(port));

@@ -147,6 +147,10 @@ void TstLeftovers::lookAlikeNamesAreLeftAlone()
     const QString folder = dir.path();
     const QStringList leftovers {QStringLiteral(".new-question-0123456789abcdef"),
         QStringLiteral(".new-set-fedcba9876543210"), QStringLiteral(".lock-00000000deadbeef")};
+#ifdef Q_OS_WIN
+    if (leftovers.contains(lookAlike, Qt::CaseInsensitive))
+        QSKIP("Windows names differ not in case: the look-alike would be the leftover itself");
+#endif
     for (const QString &name : leftovers)
         writeAged(folder + QLatin1Char('/') + name, 61);
     writeAged(folder + QLatin1Char('/') + lookAlike, 24 * 60);

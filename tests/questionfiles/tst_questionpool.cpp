@@ -241,12 +241,20 @@ void TstQuestionPool::addReportsAFolderItCannotWriteTo()
     const QuestionPool pool(m_folder);
     const Result<int> added = pool.add(record(1));
     QVERIFY(!added.ok());
-    // The message names what failed: the folder that could not be listed, or the new file.
+    // The message names what failed: the folder that could not be listed, or the new file, for
+    // which Windows gives its own words (those of QFile, which makes it).
+#ifdef Q_OS_WIN
+    QFile inMissingFolder(pool.pathOf(1));
+    QVERIFY(!inMissingFolder.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    const QString notFound = inMissingFolder.errorString();
+#else
+    const QString notFound = QStringLiteral("No such file or directory");
+#endif
     const QString expected = fileInTheWay
         ? QStringLiteral("Could not read %1: Not a directory")
               .arg(QDir::toNativeSeparators(m_folder))
-        : QStringLiteral("Could not save %1: No such file or directory")
-              .arg(QDir::toNativeSeparators(pool.pathOf(1)));
+        : QStringLiteral("Could not save %1: %2")
+              .arg(QDir::toNativeSeparators(pool.pathOf(1)), notFound);
     QCOMPARE(added.error().message(), expected);
     QCOMPARE(snapshot(m_dir->path()), before);
 }
@@ -418,6 +426,10 @@ void TstQuestionPool::drawFromAPoolWithoutQuestions()
 {
     QFETCH(bool, fromListing);
     QFETCH(QString, pool);
+#ifdef Q_OS_WIN
+    if (pool == QLatin1String("dangling"))
+        QSKIP("QFile::link makes a shortcut file on Windows, not a link the system follows");
+#endif
     if (pool == QLatin1String("missing") || pool == QLatin1String("dangling"))
         QVERIFY(QDir(m_folder).removeRecursively());
     if (pool == QLatin1String("dangling"))

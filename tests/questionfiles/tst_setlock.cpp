@@ -21,10 +21,16 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fcntl.h>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using QuestionFiles::QuestionSets;
 using QuestionFiles::Status;
@@ -52,9 +58,7 @@ constexpr int WaitMilliseconds = 3000;
 QString lockDigits(const QString &name)
 {
     return QString::fromLatin1(
-        QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha1)
-            .toHex()
-            .left(16));
+        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
 }
 
 QString lockPath(const QString &folder)
@@ -67,6 +71,26 @@ QString guardPath(const QString &folder)
     return folder + QStringLiteral("/.guard-") + lockDigits(SetName);
 }
 
+// This machine's name and a program's, as QLockFile writes them here: Windows names the machine
+// without a name lookup, and the program without its extension.
+QString machineName()
+{
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
+}
+
+QString programName(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo(path).completeBaseName();
+#else
+    return QFileInfo(path).fileName();
+#endif
+}
+
 // The lines QLockFile writes, for a process of this machine or of another.
 QByteArray ownerLines(qint64 pid, bool thisMachine)
 {
@@ -74,15 +98,16 @@ QByteArray ownerLines(qint64 pid, bool thisMachine)
         return QByteArray::number(pid)
             + "\ntorvale\nclassroom-pc-7\n0123456789abcdef0123456789abcdef\n"
               "6568f916-61aa-4a3f-b1ae-000000000000\n";
-    return QByteArray::number(pid) + "\nsetlockprobe\n" + QSysInfo::machineHostName().toUtf8()
-        + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    return QByteArray::number(pid) + '\n' + programName(QStringLiteral(SET_LOCK_PROBE)).toUtf8()
+        + '\n' + machineName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+        + QSysInfo::bootUniqueId() + '\n';
 }
 
-// The id of a process that has ended: one started and waited for.
+// The id of a process that has ended: the probe, started without arguments and waited for.
 qint64 endedProcessId()
 {
     QProcess process;
-    process.start(QStringLiteral("true"), {});
+    process.start(QStringLiteral(SET_LOCK_PROBE), {});
     if (!process.waitForStarted())
         return 0;
     const qint64 pid = process.processId();
@@ -93,22 +118,38 @@ qint64 endedProcessId()
 // Dates a file or folder (read-only ones too) back or ahead, as another machine's clock would.
 void setModified(const QString &path, const QDateTime &time)
 {
+#ifdef Q_OS_WIN
+    // Through a handle that may only change attributes, which a read-only file and a folder
+    // also give.
+    const HANDLE handle
+        = ::CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+            FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    QVERIFY2(handle != INVALID_HANDLE_VALUE, qPrintable(path));
+    // 100-nanosecond steps since 1601.
+    const qint64 ticks = (time.toMSecsSinceEpoch() + 11644473600000LL) * 10000;
+    const FILETIME stamp {DWORD(ticks), DWORD(ticks >> 32)};
+    const bool set = ::SetFileTime(handle, nullptr, &stamp, &stamp);
+    ::CloseHandle(handle);
+    QVERIFY2(set, qPrintable(path));
+#else
     const timespec times[2] = {{time.toSecsSinceEpoch(), 0}, {time.toSecsSinceEpoch(), 0}};
     QVERIFY2(
         ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0,
         qPrintable(path));
+#endif
 }
 
 // How a row jams the lock in the sets folder, before the probe appends.
 enum class Jam {
     Pipe,
-    Folder,
     LinkToSet,
     DanglingLink,
     PipeAtGuard,
     StaleReadOnlyLockOfAnotherUser,
     StaleLockInFolderWithoutWritePermission,
     StaleLockOfAnotherUserInStickyFolder,
+    Folder,
     FreshLockFromAnotherHost,
     StaleLockFromAnotherHost,
     LockDatedAhead,
@@ -118,6 +159,13 @@ enum class Jam {
     FreshGuard,
 };
 
+#ifdef Q_OS_WIN
+// Pipes, links and other users' files are POSIX's; Windows has the rest.
+bool isPosixOnly(Jam jam)
+{
+    return jam <= Jam::StaleLockOfAnotherUserInStickyFolder;
+}
+#else
 // Whether the row needs a user whom the file permissions bind: root passes them all.
 bool needsUnprivilegedUser(Jam jam)
 {
@@ -160,6 +208,7 @@ std::optional<Probe> unprivilegedProbe(QString *why)
                       QStringLiteral("--regid=%1").arg(gid), QStringLiteral("--clear-groups")},
         uid, gid};
 }
+#endif
 
 } // namespace
 
@@ -213,6 +262,11 @@ void TstSetLock::jammedLock()
     QFETCH(QString, outcome);
     QFETCH(bool, waits);
 
+    QStringList probeCommand; // the program and its arguments before the probe's own
+#ifdef Q_OS_WIN
+    if (isPosixOnly(jam))
+        QSKIP("pipes, links and the files of other users are POSIX's own");
+#else
     Probe probe {{}, ::geteuid(), ::getegid()};
     if (needsUnprivilegedUser(jam)) {
         QString why;
@@ -223,6 +277,8 @@ void TstSetLock::jammedLock()
         if (probe.uid == ::geteuid() && jam != Jam::StaleLockInFolderWithoutWritePermission)
             QSKIP("a lock of another user needs root to be made");
     }
+    probeCommand = probe.command;
+#endif
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -244,11 +300,9 @@ void TstSetLock::jammedLock()
         setModified(lock, time);
     };
     switch (jam) {
+#ifdef Q_OS_UNIX
     case Jam::Pipe:
         QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0666), 0);
-        break;
-    case Jam::Folder:
-        QVERIFY(QDir().mkdir(lock));
         break;
     case Jam::LinkToSet:
         QVERIFY(QFile::link(set, lock));
@@ -277,6 +331,19 @@ void TstSetLock::jammedLock()
             lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         QCOMPARE(::chown(QFile::encodeName(set).constData(), probe.uid, probe.gid), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        break;
+#else
+    case Jam::Pipe:
+    case Jam::LinkToSet:
+    case Jam::DanglingLink:
+    case Jam::PipeAtGuard:
+    case Jam::StaleReadOnlyLockOfAnotherUser:
+    case Jam::StaleLockInFolderWithoutWritePermission:
+    case Jam::StaleLockOfAnotherUserInStickyFolder:
+        QFAIL("skipped above");
+#endif
+    case Jam::Folder:
+        QVERIFY(QDir().mkdir(lock));
         break;
     case Jam::FreshLockFromAnotherHost:
         writeLock(ownerLines(1234, false), now);
@@ -311,12 +378,14 @@ void TstSetLock::jammedLock()
 
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(probe.command.isEmpty() ? QStringLiteral(SET_LOCK_PROBE) : probe.command[0],
-        probe.command.mid(1)
-            + (probe.command.isEmpty() ? QStringList()
-                                       : QStringList {QStringLiteral(SET_LOCK_PROBE)})
-            + QStringList {
-                QStringLiteral("append"), folder, SetName, QString::number(WaitMilliseconds)});
+    // Read as text: lines end in a carriage return too on Windows.
+    process.start(probeCommand.isEmpty() ? QStringLiteral(SET_LOCK_PROBE) : probeCommand[0],
+        probeCommand.mid(1)
+            + (probeCommand.isEmpty() ? QStringList()
+                                      : QStringList {QStringLiteral(SET_LOCK_PROBE)})
+            + QStringList {QStringLiteral("append"), folder, SetName,
+                QString::number(WaitMilliseconds)},
+        QIODevice::ReadWrite | QIODevice::Text);
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     // None hangs: each answers within the wait and a margin for starting a program.
     QVERIFY(process.waitForFinished(WaitMilliseconds + 10 * 1000));
@@ -371,8 +440,8 @@ void TstSetLock::qLockFileFindsThisVersionsLockHeld()
     QVERIFY(lockedOut);
     QVERIFY(*lockedOut);
     QCOMPARE(pid, QCoreApplication::applicationPid());
-    QCOMPARE(hostName, QSysInfo::machineHostName());
-    QCOMPARE(program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QCOMPARE(hostName, machineName());
+    QCOMPARE(program, programName(QCoreApplication::applicationFilePath()));
 
     // Let go, it is free for 1.0.0 again, and nothing of it stayed.
     QLockFile versionOne(lockPath(dir.path()));

@@ -40,7 +40,10 @@ void TstSetName::typedNames_data()
     QTest::newRow("trailing space") << QStringLiteral("name ") << false;
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("300 bytes") << QString(300, QLatin1Char('a')) << false;
+    // Counted in UTF-8 on every system: Windows would take these 128 or 256 UTF-16 units.
     QTest::newRow("256 bytes in two-byte letters") << QString(128, QChar(0x00E9)) << false;
+    QTest::newRow("256 bytes in four-byte letters")
+        << QStringView(u"\U0001F600").toString().repeated(64) << false;
     QTest::newRow("leading dot") << QStringLiteral(".hidden") << false;
     for (const char c : {'*', '?', '"', '<', '>', '|'})
         QTest::addRow("reserved %c", c) << QStringLiteral("a%1b").arg(QLatin1Char(c)) << false;
@@ -65,6 +68,8 @@ void TstSetName::typedNames_data()
     QTest::newRow("dots in the middle") << QStringLiteral("v1.2.final") << true;
     QTest::newRow("device name inside a word") << QStringLiteral("CONCERT") << true;
     QTest::newRow("255 bytes") << QString(255, QLatin1Char('a')) << true;
+    QTest::newRow("255 bytes in two-byte letters and one")
+        << QString(127, QChar(0x00E9)) + QLatin1Char('a') << true;
     QTest::newRow("leading space") << QStringLiteral(" spaced") << true;
     QTest::newRow("COM10") << QStringLiteral("COM10") << true;
     QTest::newRow("device name and more before the extension")

@@ -22,6 +22,21 @@ list(REMOVE_DUPLICATES wine_dll_folders)
 # separates them with semicolons, as a CMake list does.
 list(TRANSFORM wine_dll_folders PREPEND "Z:")
 
+# Qt's offscreen platform reads its fonts from one folder on Windows (QT_QPA_FONTDIR), where on
+# Linux it asks fontconfig: the fonts the Linux build's window tests are drawn in, DejaVu and
+# Liberation Sans (Arial's metrics), are gathered in a folder of the build.
+set(wine_font_folder ${CMAKE_BINARY_DIR}/test-fonts)
+file(REMOVE_RECURSE ${wine_font_folder})
+file(MAKE_DIRECTORY ${wine_font_folder})
+file(GLOB test_fonts /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf
+     /usr/share/fonts/truetype/dejavu/DejaVuSerif*.ttf
+     /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf)
+foreach(font ${test_fonts})
+    get_filename_component(font_name ${font} NAME)
+    file(CREATE_LINK ${font} ${wine_font_folder}/${font_name} SYMBOLIC)
+endforeach()
+string(REPLACE "/" "\\" wine_font_folder "Z:${wine_font_folder}")
+
 set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/run-under-wine.in ${CMAKE_BINARY_DIR}/run-under-wine
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
