@@ -71,7 +71,7 @@ QString mended(const QString &text)
     if (isDeviceName(name))
         name.prepend(QLatin1Char('_'));
     constexpr int RoomForNumber = 16;
-    while (QFile::encodeName(name).size() > MaxNameBytes - RoomForNumber)
+    while (name.toUtf8().size() > MaxNameUtf8Bytes - RoomForNumber)
         name.chop(name.back().isLowSurrogate() ? 2 : 1);
     while (!name.isEmpty() && isDotOrSpace(name.back()))
         name.chop(1);
