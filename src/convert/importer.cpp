@@ -8,6 +8,7 @@
 #include "exchange/textdecoding.h"
 #include "inputfile.h"
 #include "interruption.h"
+#include "outputtarget.h"
 #include "progress.h"
 #include "questionfiles/datafolder.h"
 #include "questionfiles/poolimport.h"
@@ -16,7 +17,6 @@
 #include "questionfiles/setsimport.h"
 #include "questionlisting.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <tuple>
 
@@ -209,8 +209,7 @@ Status show(const Accepted &accepted)
             break;
     }
     if (std::ferror(stdout) || std::fflush(stdout) != 0)
-        return QuestionFileError::cannotWrite(
-            QStringLiteral("standard output"), qt_error_string(errno));
+        return standardOutputError();
     return success();
 }
 

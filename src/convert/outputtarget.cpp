@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -60,14 +61,19 @@ Status OutputTarget::write(const QByteArray &bytes) const
         if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout)
                 != std::size_t(bytes.size())
             || std::fflush(stdout) != 0)
-            return QuestionFileError::cannotWrite(
-                QStringLiteral("standard output"), qt_error_string(errno));
+            return standardOutputError();
         return success();
     }
     QSaveFile file(m_output);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return QuestionFileError::cannotWrite(m_output, file.errorString());
     return success();
+}
+
+QuestionFiles::QuestionFileError standardOutputError()
+{
+    return QuestionFiles::QuestionFileError::cannotWrite(
+        QStringLiteral("standard output"), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 } // namespace Convert

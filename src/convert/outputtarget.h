@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "questionfiles/questionfileerror.h"
 #include "questionfiles/result.h"
 
 #include <QByteArray>
@@ -30,5 +31,9 @@ private:
     QString m_output;
     bool m_force = false;
 };
+
+// A failed write to standard output, in the C library's words: its functions set errno, which
+// Windows's own error texts would read as another error.
+QuestionFiles::QuestionFileError standardOutputError();
 
 } // namespace Convert

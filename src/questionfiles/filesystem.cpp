@@ -163,26 +163,42 @@ Status syncFolder(const QString &)
 }
 #endif
 
-bool isOnSshfs(const QString &folder)
+namespace {
+
+// The type of file system a FUSE mount names (such as "fuse.sshfs"), or empty for another mount.
+// Asked once a folder for each process: the mount table is long to read.
+QByteArray userSpaceFileSystem(const QString &folder)
 {
 #ifdef Q_OS_LINUX
-    // Asked once a folder for each process: the mount table is long to read.
     static QMutex mutex;
-    static QHash<QString, bool> answers;
+    static QHash<QString, QByteArray> answers;
     const QMutexLocker locker(&mutex);
     if (const auto known = answers.constFind(folder); known != answers.cend())
         return *known;
     constexpr decltype(statfs::f_type) FuseMagic = 0x65735546;
     struct statfs info;
-    const bool sshfs = ::statfs(QFile::encodeName(folder).constData(), &info) == 0
-        && info.f_type == FuseMagic
-        && QStorageInfo(folder).fileSystemType() == QByteArrayLiteral("fuse.sshfs");
-    answers.insert(folder, sshfs);
-    return sshfs;
+    const QByteArray type
+        = ::statfs(QFile::encodeName(folder).constData(), &info) == 0 && info.f_type == FuseMagic
+        ? QStorageInfo(folder).fileSystemType()
+        : QByteArray();
+    answers.insert(folder, type);
+    return type;
 #else
     Q_UNUSED(folder);
-    return false;
+    return {};
 #endif
+}
+
+} // namespace
+
+bool isOnSshfs(const QString &folder)
+{
+    return userSpaceFileSystem(folder) == QByteArrayLiteral("fuse.sshfs");
+}
+
+bool isOnSmbnetfs(const QString &folder)
+{
+    return userSpaceFileSystem(folder) == QByteArrayLiteral("fuse.smbnetfs");
 }
 
 #ifdef Q_OS_UNIX

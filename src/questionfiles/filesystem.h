@@ -92,6 +92,11 @@ EntryStatus entryStatus(const QString &path);
 // would stay taken that long.
 bool isOnSshfs(const QString &folder);
 
+// Whether the folder lies on a Windows share mounted with smbnetfs. There the system keeps what
+// it saw of an entry for a moment: a program that makes a lock folder again and again, with a
+// moment between, keeps finding it taken, as long as another program takes it anew each time.
+bool isOnSmbnetfs(const QString &folder);
+
 // The calls the locks are made of: each gives 0, or the errno value of its failure.
 int tryMakeFolder(const QString &path);
 int tryRemoveFolder(const QString &path);

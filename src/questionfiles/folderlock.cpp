@@ -13,6 +13,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <algorithm>
 #include <cerrno>
 #include <tuple>
@@ -48,6 +50,43 @@ constexpr qint64 GuardLookInterval = 1000;
 // How often a lock file is made again at once after a stale one was removed, before another
 // program is given its turn.
 constexpr int LockFileTries = 3;
+
+// How long a program that let a lock go on a Windows share mounted with smbnetfs waits before it
+// takes the lock again: longer than a waiting program's longest pause, so that the waiting one
+// finds it free and has its turn (without this, a program appending again and again kept the
+// lock from another for more than the whole wait).
+constexpr qint64 TurnOnSmbnetfs = 60;
+
+// When this process last let each lock go, by the lock's guard or file.
+class Releases
+{
+public:
+    static void note(const QString &lock)
+    {
+        const QMutexLocker locker(&mutex());
+        times()[lock].start();
+    }
+
+    // Milliseconds since this process last let the lock go; -1 when it never held it.
+    static qint64 since(const QString &lock)
+    {
+        const QMutexLocker locker(&mutex());
+        const auto found = times().constFind(lock);
+        return found == times().cend() ? -1 : found->elapsed();
+    }
+
+private:
+    static QMutex &mutex()
+    {
+        static QMutex shared;
+        return shared;
+    }
+    static QHash<QString, QElapsedTimer> &times()
+    {
+        static QHash<QString, QElapsedTimer> shared;
+        return shared;
+    }
+};
 
 // Errors a network folder gives for a moment, or for a file that another program made or
 // removed at the same moment (sshfs: "Operation not permitted" for an exclusive create that
@@ -159,6 +198,7 @@ FolderLock::FolderLock(
           withLockFile ? folder + QLatin1Char('/') + FolderEntries::LockPrefix + digits : QString())
     , m_inUse(std::move(inUse))
     , m_wait(std::move(wait))
+    , m_takesTurns(FileSystem::isOnSmbnetfs(folder))
 { }
 
 FolderLock FolderLock::forSet(const QString &setsFolder, const QString &name, LockWait wait)
@@ -187,6 +227,10 @@ FolderLock::~FolderLock()
 Status FolderLock::lock(const QString &subject)
 {
     const QDeadlineTimer deadline(m_wait.limit);
+    if (m_takesTurns) {
+        if (const qint64 since = Releases::since(name()); since >= 0 && since < TurnOnSmbnetfs)
+            m_wait.wait(std::chrono::milliseconds(TurnOnSmbnetfs - since));
+    }
     for (int pause = 2;; pause = std::min(pause * 2, 50)) {
         const Result<Attempt> attempt = tryOnce(subject);
         if (!attempt)
@@ -390,12 +434,15 @@ void FolderLock::releaseGuard()
 
 void FolderLock::unlock()
 {
+    const bool taken = m_lockDescriptor >= 0 || m_guardTaken;
     if (m_lockDescriptor >= 0) {
         closeFile(m_lockDescriptor);
         m_lockDescriptor = -1;
         std::ignore = removePatiently(m_lockFile, FileSystem::tryRemoveFile);
     }
     releaseGuard();
+    if (taken && m_takesTurns)
+        Releases::note(name());
 }
 
 } // namespace QuestionFiles

@@ -76,6 +76,8 @@ private:
     // open; the errno value of the last try, 0 when it is gone.
     int removePatiently(const QString &path, int (*remove)(const QString &)) const;
     void releaseGuard();
+    // The path that names the lock: its guard, or its lock file where it has no guard.
+    const QString &name() const { return m_guard.isEmpty() ? m_lockFile : m_guard; }
 
     QString m_folder;
     QString m_guard; // empty for a lock without one
@@ -83,6 +85,7 @@ private:
     QString m_lockFile; // empty for a lock without one
     QString m_inUse;
     LockWait m_wait;
+    bool m_takesTurns = false; // whether it lets a waiting program go first after letting go
     bool m_guardTaken = false;
     int m_lockDescriptor = -1;
     int m_passingError = 0; // the error of the last try, when the system failed for a moment
