@@ -4,6 +4,7 @@
 // torvale-convert import --category-sets: a set per category of the file, all of them written
 // or none, and what an unfinished one left taken back by the next run.
 
+#include "convertprocess.h"
 #include "support/questionfixtures.h"
 #include "support/simulatedfulldisk.h"
 
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,12 +32,7 @@ private slots:
     void unfinishedImportTakenBack();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QStringList errorLines;
-    };
+    using Run = ConvertProcess::Run;
     Run run(QStringList arguments) const;
     QMap<QString, QByteArray> setFiles() const;
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -92,18 +87,9 @@ void TstConvertCategorySets::init()
 
 TstConvertCategorySets::Run TstConvertCategorySets::run(QStringList arguments) const
 {
-    arguments.replaceInStrings(QStringLiteral("DIR/"), m_dir->path() + QLatin1Char('/'));
     arguments.replaceInStrings(
         QStringLiteral("EXAMPLES/"), QStringLiteral(EXAMPLES_FOLDER) + QLatin1Char('/'));
-    arguments << QStringLiteral("--data-folder") << path(QStringLiteral("data"));
-    QProcess process;
-    process.start(QStringLiteral(CONVERT_PROGRAM), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError())
-                               .trimmed()
-                               .replace(m_dir->path(), QStringLiteral("DIR"));
-    return {process.exitCode(), process.readAllStandardOutput(), errors.split(QLatin1Char('\n'))};
+    return ConvertProcess::run(arguments, m_dir->path());
 }
 
 QMap<QString, QByteArray> TstConvertCategorySets::setFiles() const

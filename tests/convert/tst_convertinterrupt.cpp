@@ -46,6 +46,9 @@ private:
     void startImport(QProcess &process) const;
     // Starts the import of the many categories and returns once some of their sets are there.
     void startCategoryImport(QProcess &process) const;
+    using Start = void (TstConvertInterrupt::*)(QProcess &) const;
+    // Starts the import as `start` does and kills it, leaving its journal in `folder`.
+    void killPartWay(QProcess &process, Start start, const QString &folder) const;
     void startUntil(QProcess &process, const QStringList &arguments,
         const std::function<bool()> &someAdded) const;
     Run finish(QProcess &process) const;
@@ -223,15 +226,22 @@ void TstConvertInterrupt::signalTakesBackTheImport()
     QCOMPARE(setFiles(), m_setsBefore);
 }
 
-void TstConvertInterrupt::killedImportTakenBackByTheNextRun()
+void TstConvertInterrupt::killPartWay(QProcess &process, Start start, const QString &folder) const
 {
-    QProcess process;
-    startImport(process);
+    (this->*start)(process);
     if (QTest::currentTestFailed())
         return;
     process.kill();
     QVERIFY(process.waitForFinished());
-    QCOMPARE(journals(pool()).size(), 1);
+    QCOMPARE(journals(folder).size(), 1);
+}
+
+void TstConvertInterrupt::killedImportTakenBackByTheNextRun()
+{
+    QProcess process;
+    killPartWay(process, &TstConvertInterrupt::startImport, pool());
+    if (QTest::currentTestFailed())
+        return;
     const int killedImported = numberedFiles() - int(PoolBefore.size());
 
     // Another program removed one of the import's questions and added its own under that
@@ -300,12 +310,9 @@ void TstConvertInterrupt::recentJournalLeftAlone()
 void TstConvertInterrupt::killedCategorySetsTakenBackByTheNextRun()
 {
     QProcess process;
-    startCategoryImport(process);
+    killPartWay(process, &TstConvertInterrupt::startCategoryImport, sets());
     if (QTest::currentTestFailed())
         return;
-    process.kill();
-    QVERIFY(process.waitForFinished());
-    QCOMPARE(journals(sets()).size(), 1);
     // The sets the import made, and "first", appended to ("existing" is not one of them).
     const int written = int(QDir(sets()).entryList(QDir::Files).size()) - 1;
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Torvale developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "convertprocess.h"
 #include "questionfiles/questionpool.h"
 #include "questionfiles/questionsets.h"
 #include "support/questionfixtures.h"
@@ -44,13 +45,8 @@ private slots:
     void twoConvertersAtOnce();
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QStringList errorLines;
-    };
-    Run run(QStringList arguments) const;
+    using Run = ConvertProcess::Run;
+    Run run(QStringList arguments) const { return ConvertProcess::run(arguments, m_dir->path()); }
     QMap<QString, QByteArray> dataFiles() const;
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -76,24 +72,6 @@ void TstConvertProgram::init()
     writeFile(path(QStringLiteral("refused.gift")), RefusedGift);
     writeFile(path(QStringLiteral("notes.txt")), "Just some notes.\n");
     writeFile(path(QStringLiteral("out.txt")), "keep me");
-}
-
-TstConvertProgram::Run TstConvertProgram::run(QStringList arguments) const
-{
-    arguments.replaceInStrings(QStringLiteral("DIR/"), m_dir->path() + QLatin1Char('/'));
-    arguments << QStringLiteral("--data-folder") << path(QStringLiteral("data"));
-    QProcess process;
-    process.start(QString::fromUtf8(CONVERT_PROGRAM), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    // Messages name the temporary folder DIR, as the arguments do, with '/' between folders
-    // (they write paths with the system's separators). Windows ends text lines with CR LF.
-    const QString errors = QDir::fromNativeSeparators(
-        QString::fromLocal8Bit(process.readAllStandardError().replace("\r\n", "\n")))
-                               .trimmed()
-                               .replace(m_dir->path(), QStringLiteral("DIR"));
-    return {process.exitCode(), process.readAllStandardOutput().replace("\r\n", "\n"),
-        errors.split(QLatin1Char('\n'))};
 }
 
 QMap<QString, QByteArray> TstConvertProgram::dataFiles() const
