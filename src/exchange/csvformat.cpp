@@ -69,7 +69,7 @@ ImportedQuestion questionOf(CsvSyntax::Row &row, const Columns &columns)
         QString &cell = record.fields[std::size_t(field)];
         cell = std::move(row.cells[column]);
         qsizetype size = row.longCells.isEmpty() ? cell.size() : row.sizeOf(column);
-        if (cell.startsWith(u'\'')) {
+        if (!cell.isEmpty() && cell.front() == u'\'') {
             const qsizetype written = cell.size();
             cell = CsvSyntax::fromFormulaSafe(std::move(cell));
             size -= written - cell.size();
@@ -81,7 +81,9 @@ ImportedQuestion questionOf(CsvSyntax::Row &row, const Columns &columns)
     }
     const QStringView right
         = QStringView(record.fields[QuestionRecord::RightAnswerField]).trimmed();
-    const QChar letter = right.size() == 1 ? right[0].toUpper() : QChar();
+    // A to D, or a to d as a spreadsheet user may type them.
+    const char16_t typed = right.size() == 1 ? right[0].unicode() : u'\0';
+    const QChar letter = typed >= u'a' && typed <= u'd' ? QChar(typed - u'a' + u'A') : QChar(typed);
     if (refusal.isEmpty() && (letter < u'A' || letter > u'D'))
         refusal = QStringLiteral("the right answer \"%1\" is not one of A to D").arg(right);
     if (!refusal.isEmpty())

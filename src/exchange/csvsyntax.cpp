@@ -178,19 +178,24 @@ bool RowReader::next(Row &row)
     while (m_position <= size && m_unclosedQuoteLine == 0) {
         // The row's lists keep their room from row to row.
         row.line = m_line;
-        row.cells.clear();
+        qsizetype cells = 0; // the row's cells so far; those after them are the last row's
         row.longCells.clear();
         bool empty = true;
         row.hasLineEnds = false;
         quint64 bits = 0;
         bool quoted = false;
         for (;;) {
-            QString cell;
+            // Each cell goes where the last row's cell of its column was: making room for it
+            // costs more than the cell itself.
+            if (cells == row.cells.size())
+                row.cells.emplaceBack();
+            QString &cell = row.cells[cells];
             qsizetype cellSize = 0;
             const bool quotedCell = m_position < size && m_text[m_position] == u'"';
             if (quotedCell) {
                 ++m_position;
                 quoted = true;
+                cell.clear();
                 readQuoted(cell, cellSize, row);
                 if (m_unclosedQuoteLine != 0)
                     return false;
@@ -205,9 +210,9 @@ bool RowReader::next(Row &row)
                 cellSize = rest.size();
             }
             if (cellSize > cell.size())
-                row.longCells.append({row.cells.size(), cellSize});
+                row.longCells.append({cells, cellSize});
             empty = empty && cellSize == 0;
-            row.cells.append(std::move(cell));
+            ++cells;
             m_position = end + 1;
             if (end < size && m_text[end] == m_separator)
                 continue;
@@ -216,6 +221,7 @@ bool RowReader::next(Row &row)
             ++m_line;
             break;
         }
+        row.cells.resize(cells);
         row.plainAscii = !quoted && (bits & 0xFF80FF80FF80FF80ULL) == 0;
         if (!empty)
             return true; // spreadsheets leave empty rows behind
