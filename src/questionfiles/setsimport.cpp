@@ -73,6 +73,17 @@ Result<bool> takeBackAppend(const QuestionSets &sets, const SetsImport::Append &
     if (!file.open(QIODevice::ReadWrite))
         return QuestionFileError::cannotWrite(path, file.errorString());
     const qint64 size = file.size();
+    const auto removeCreated = [&]() -> Result<bool> {
+        file.close();
+        if (const int error = FileSystem::tryRemoveFile(path); error != 0)
+            return QuestionFileError::cannotWrite(path, FileSystem::systemReason(error));
+        std::ignore = FileSystem::syncFolder(sets.folder());
+        return true;
+    };
+    // A set the append made and was stopped in before it wrote its questions: nobody else can
+    // have made it, since the append's own making of it succeeded.
+    if (append.created && size == 0)
+        return removeCreated();
     if (size < append.sizeBefore + append.length || !file.seek(size - append.length))
         return false;
     if (ImportJournal::checksumOf(file.read(append.length)) != append.checksum)
@@ -81,13 +92,8 @@ Result<bool> takeBackAppend(const QuestionSets &sets, const SetsImport::Append &
     // The line end the append put before its questions, when the set's last line lacked one.
     if (cutAt == append.sizeBefore + 2 && file.seek(cutAt - 2) && file.read(2) == "\r\n")
         cutAt = append.sizeBefore;
-    if (append.created && cutAt == 0) {
-        file.close();
-        if (const int error = FileSystem::tryRemoveFile(path); error != 0)
-            return QuestionFileError::cannotWrite(path, FileSystem::systemReason(error));
-        std::ignore = FileSystem::syncFolder(sets.folder());
-        return true;
-    }
+    if (append.created && cutAt == 0)
+        return removeCreated();
     if (!file.resize(cutAt))
         return QuestionFileError::cannotWrite(path, file.errorString());
     if (const Status synced = FileSystem::syncToDisk(file, path); !synced)

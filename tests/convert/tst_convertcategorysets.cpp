@@ -223,8 +223,9 @@ void TstConvertCategorySets::showNamesTheSets()
 void TstConvertCategorySets::unfinishedImportTakenBack()
 {
     // What a kill in the middle of an import left: its journal, an append to "existing"
-    // followed by another program's, an append to "appended" that is still its last bytes, and
-    // "created", which it made.
+    // followed by another program's, an append to "appended" that is still its last bytes,
+    // "created", which it made, and "made empty", made by the append the kill came in, before
+    // its questions were written.
     const QString sets = path(QStringLiteral("data/sets"));
     const QByteArray before = bytesOf(record(2));
     const QByteArray imported = bytesOf(record(3));
@@ -237,6 +238,7 @@ void TstConvertCategorySets::unfinishedImportTakenBack()
     // The set's last line lacked its line end: the append put one before its questions.
     writeFile(sets + QStringLiteral("/appended"), before.chopped(2) + "\r\n" + imported);
     writeFile(sets + QStringLiteral("/created"), imported);
+    writeFile(sets + QStringLiteral("/made empty"), QByteArray());
     const QByteArray entries[] = {
         "appended " + QByteArray::number(existing.size()) + ' '
             + QByteArray::number(imported.size()) + ' ' + checksum(imported) + " existing\n",
@@ -244,9 +246,11 @@ void TstConvertCategorySets::unfinishedImportTakenBack()
             + QByteArray::number(imported.size()) + ' ' + checksum(imported) + " appended\n",
         "created 0 " + QByteArray::number(imported.size()) + ' ' + checksum(imported)
             + " created\n",
+        "created 0 " + QByteArray::number(imported.size()) + ' ' + checksum(imported)
+            + " made empty\n",
     };
     const QString journal = sets + QStringLiteral("/.import-journal-0123456789abcdef");
-    writeFile(journal, entries[0] + entries[1] + entries[2]);
+    writeFile(journal, entries[0] + entries[1] + entries[2] + entries[3]);
 
     // Touched a moment ago: left alone.
     const auto age = [&journal](int seconds) {
@@ -266,7 +270,7 @@ void TstConvertCategorySets::unfinishedImportTakenBack()
     const Run later = run({QStringLiteral("export"), QStringLiteral("existing")});
     QCOMPARE(later.exitCode, 0);
     QCOMPARE(later.errorLines,
-        QStringList({QStringLiteral("torvale-convert: took back an unfinished import into 2 "
+        QStringList({QStringLiteral("torvale-convert: took back an unfinished import into 3 "
                                     "sets (DIR/data/sets)"),
             QStringLiteral("3 exported, 0 refused")}));
     QMap<QString, QByteArray> expected;
