@@ -65,4 +65,16 @@ Result<QByteArray> QuestionRecord::toBytes() const
     return bytes;
 }
 
+Result<QByteArray> QuestionRecord::toBytes(const QList<QuestionRecord> &records)
+{
+    QByteArray bytes;
+    for (const QuestionRecord &record : records) {
+        const Result<QByteArray> recordBytes = record.toBytes();
+        if (!recordBytes)
+            return recordBytes.error();
+        bytes += recordBytes.value();
+    }
+    return bytes;
+}
+
 } // namespace QuestionFiles

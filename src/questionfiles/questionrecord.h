@@ -6,6 +6,7 @@
 #include "questionfiles/result.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -28,6 +29,8 @@ struct QuestionRecord
     // field with a character the code page cannot hold, or with a line end inside it, naming the
     // character and the field.
     Result<QByteArray> toBytes() const;
+    // The records one after the other, as a set holds them; the first refusal if one has any.
+    static Result<QByteArray> toBytes(const QList<QuestionRecord> &records);
 
     friend bool operator==(const QuestionRecord &, const QuestionRecord &) = default;
 };

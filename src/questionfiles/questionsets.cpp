@@ -123,13 +123,10 @@ Status QuestionSets::append(const QString &name, const QList<QuestionRecord> &re
 {
     if (!SetName::staysInFolder(name))
         return QuestionFileError::invalidSetName(name);
-    QByteArray bytes;
-    for (const QuestionRecord &record : records) {
-        const Result<QByteArray> recordBytes = record.toBytes();
-        if (!recordBytes)
-            return recordBytes.error();
-        bytes += recordBytes.value();
-    }
+    const Result<QByteArray> recordBytes = QuestionRecord::toBytes(records);
+    if (!recordBytes)
+        return recordBytes.error();
+    const QByteArray &bytes = recordBytes.value();
 
     const QString path = pathOf(name);
     FolderLock lock = FolderLock::forSet(m_folder, name, m_lockWait);

@@ -129,13 +129,10 @@ Status SetsImport::begin()
 
 Status SetsImport::add(const QString &name, const QList<QuestionRecord> &records)
 {
-    QByteArray bytes;
-    for (const QuestionRecord &record : records) {
-        const Result<QByteArray> recordBytes = record.toBytes();
-        if (!recordBytes)
-            return recordBytes.error();
-        bytes += recordBytes.value();
-    }
+    const Result<QByteArray> recordBytes = QuestionRecord::toBytes(records);
+    if (!recordBytes)
+        return recordBytes.error();
+    const QByteArray &bytes = recordBytes.value();
     Append append;
     append.created = !m_sets.exists(name);
     append.sizeBefore = append.created ? 0 : QFileInfo(m_sets.pathOf(name)).size();

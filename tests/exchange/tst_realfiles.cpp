@@ -203,8 +203,8 @@ void TstRealFiles::realFiles_data()
                QStringLiteral(
                    "note 2:0: dropped from this file (questions have no place for them): titles"),
                QStringLiteral("category 20: $course$/Toutes from question 4")};
-    QTest::newRow("pygiftparser/specials.gift")
-        << QStringLiteral("pygiftparser/specials.gift") << Format::Gift
+    QTest::newRow("pygiftparser/escapes.gift")
+        << QStringLiteral("pygiftparser/escapes.gift") << Format::Gift
         << QStringList {typeRefused(1, "short answer"), typeRefused(7, "short answer"),
                typeRefused(11, "short answer"),
                QStringLiteral("note 1:0: dropped from this file (questions have no place for "
